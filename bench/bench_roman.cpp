@@ -1,0 +1,74 @@
+// The Roman numeral writer and reader, each beside the bound of the plainest
+// work over the same number of bytes.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <random>
+
+#include "app/RomanReader.h"
+#include "conversion/NumberConvert.h"
+
+namespace {
+
+constexpr uint32_t Largest = 4294967295u;
+constexpr std::size_t LargestLength = 4294972;  // 4294967 M and CCXCV
+
+void BM_NumberToRoman_Largest(benchmark::State& State) {
+  for (auto _ : State) {
+    std::string Numeral = NumberToRoman(Largest);
+    benchmark::DoNotOptimize(Numeral.data());
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * LargestLength));
+}
+BENCHMARK(BM_NumberToRoman_Largest);
+
+// Bound: a string of the same length filled with one letter.
+void BM_FillString_SameLength(benchmark::State& State) {
+  for (auto _ : State) {
+    std::string Filled(LargestLength, 'M');
+    benchmark::DoNotOptimize(Filled.data());
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * LargestLength));
+}
+BENCHMARK(BM_FillString_SameLength);
+
+// Ten million letters of valid numerals, mixed so that both the adding and
+// the subtracting path are taken unpredictably.
+const std::string& TenMillionLetters() {
+  static const std::string Text = [] {
+    std::mt19937 Random(2026);
+    std::uniform_int_distribution<uint32_t> Pick(1, 3999);
+    std::string Result;
+    Result.reserve(10'000'016);
+    while (Result.size() < 10'000'000) Result += NumberToRoman(Pick(Random));
+    Result.resize(10'000'000);
+    return Result;
+  }();
+  return Text;
+}
+
+void BM_RomanToNumber_TenMillion(benchmark::State& State) {
+  const std::string& Text = TenMillionLetters();
+  for (auto _ : State) {
+    bool Invalid = false;
+    benchmark::DoNotOptimize(RomanToNumber(Text, Invalid));
+    benchmark::DoNotOptimize(Invalid);
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+}
+BENCHMARK(BM_RomanToNumber_TenMillion);
+
+// Bound: the sum of the same bytes.
+void BM_ByteSum_TenMillion(benchmark::State& State) {
+  const std::string& Text = TenMillionLetters();
+  for (auto _ : State) {
+    const uint64_t Sum = std::accumulate(Text.begin(), Text.end(), uint64_t{0}, [](uint64_t A, char C) {
+      return A + static_cast<unsigned char>(C);
+    });
+    benchmark::DoNotOptimize(Sum);
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+}
+BENCHMARK(BM_ByteSum_TenMillion);
+
+}  // namespace
