@@ -1,0 +1,196 @@
+// The controls the windows are written against, under the names they use.
+// Most are Qt's own classes; the component pack's shadowed label, bevelled
+// panel and link label, and the bevel line, are thin subclasses that paint
+// what Qt has no style for.
+#pragma once
+
+#include <QAction>
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+using TLabel = QLabel;
+using TEdit = QLineEdit;
+using TMemo = QPlainTextEdit;
+using TGroupBox = QGroupBox;
+using TRadioButton = QRadioButton;
+using TTimer = QTimer;
+using TTabbedNotebook = QTabWidget;
+using TMenuItem = QAction;
+using TBitBtn = QPushButton;  // caption with its & accelerator and a QIcon glyph; Qt greys it when disabled
+using TImage = QLabel;        // shows a QPixmap
+using TToolBar = QToolBar;
+using TPanel = QFrame;
+
+enum TShadowStyle { ssNone, ssRaised, ssRecessed, ssRaisedThickShadow, ssCustom };
+enum TDirection { drNone, drUp, drDown, drLeft, drRight, drUpLeft, drUpRight, drDownLeft, drDownRight };
+enum TVerticalAlignment { vaTop, vaCenter, vaBottom };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle { bsLowered, bsRaised };
+
+// Creates a control or component of class T owned by Parent, with its
+// objectName set to its field name.
+template <class T, class ParentT>
+T* Make(ParentT* Parent, const char* Name) {
+  T* Control = new T(Parent);
+  Control->setObjectName(QString::fromLatin1(Name));
+  return Control;
+}
+
+// Gives W an accessible name: CaptionOrRole as it is displayed (without the
+// accelerator marker).
+void SetAccessibleCaption(QWidget* W, const QString& CaptionOrRole);
+// Gives Root and every widget below it that has no accessible name yet its
+// caption as displayed (buttons, labels, group boxes, actions' buttons).
+void SetAccessibleCaptions(QWidget* Root);
+
+// A label of the component pack: its text drawn with a light highlight copy
+// and a dark shadow copy offset around it, so that it looks raised or sunk.
+// ShadowStyle presets the directions (ssRaised and ssRaisedThickShadow: light
+// up-left, dark down-right; ssRecessed the reverse; ssCustom and ssNone keep
+// them); the depths and ShadowSize stay as set. ssRaisedThickShadow draws
+// ShadowSize dark copies, each ShadowDepth further out. The text is drawn as
+// it is (an ampersand is shown), in the font colour, over the background.
+class TProLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TProLabel(QWidget* Parent = nullptr);
+
+  TShadowStyle ShadowStyle() const { return FShadowStyle; }
+  void SetShadowStyle(TShadowStyle Value);
+  TDirection ShadowDirection() const { return FShadowDirection; }
+  void SetShadowDirection(TDirection Value);
+  int ShadowDepth() const { return FShadowDepth; }
+  void SetShadowDepth(int Value);
+  int ShadowSize() const { return FShadowSize; }
+  void SetShadowSize(int Value);
+  TDirection HighlightDirection() const { return FHighlightDirection; }
+  void SetHighlightDirection(TDirection Value);
+  int HighlightDepth() const { return FHighlightDepth; }
+  void SetHighlightDepth(int Value);
+  TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
+  void SetVerticalAlignment(TVerticalAlignment Value);  // horizontal: QLabel::setAlignment
+
+  QColor Background() const { return FBackground; }
+  void SetBackground(const QColor& Value);  // an invalid colour lets the parent show through
+  QColor FontColor() const;
+  void SetFontColor(const QColor& Value);
+
+  // The colours of the two copies.
+  static QColor HighlightColor() { return QColor(255, 255, 255); }
+  static QColor ShadowColor() { return QColor(128, 128, 128); }
+
+ signals:
+  void MouseEnter();
+  void MouseLeave();
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void enterEvent(QEnterEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
+
+ private:
+  TShadowStyle FShadowStyle = ssNone;
+  TDirection FShadowDirection = drDownRight;
+  int FShadowDepth = 1;
+  int FShadowSize = 1;
+  TDirection FHighlightDirection = drUpLeft;
+  int FHighlightDepth = 1;
+  TVerticalAlignment FVerticalAlignment = vaTop;
+  QColor FBackground;
+};
+
+// A link label: blue, underlined, with a hand cursor; a left click hands
+// Url() to the system shell (ShellService().Open).
+class TProUrlLabel : public TProLabel {
+  Q_OBJECT
+
+ public:
+  explicit TProUrlLabel(QWidget* Parent = nullptr);
+
+  QString Url() const { return FUrl; }
+  void SetUrl(const QString& Value) { FUrl = Value; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  QString FUrl;
+  bool FPressed = false;
+};
+
+// A panel of the component pack: from the outside in, an optional single
+// border line, the outer bevel, a band of BorderWidth in the border colour,
+// and the inner bevel, each bevel BevelWidth wide. BevelCtl3D draws the
+// bevels with two tones, as three-dimensional controls do.
+class TProPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TProPanel(QWidget* Parent = nullptr);
+
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut Value);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int Value);
+  bool BevelCtl3D() const { return FBevelCtl3D; }
+  void SetBevelCtl3D(bool Value);
+  QColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(const QColor& Value);
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int Value);
+  bool BorderStyle() const { return FBorderSingle; }
+  void SetBorderStyle(bool Single);
+  void SetBackground(const QColor& Value);
+
+  // The width of everything drawn around the panel's inside.
+  int EdgeWidth() const;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+  bool FBevelCtl3D = false;
+  QColor FBorderColor;  // invalid: the panel's background
+  int FBorderWidth = 0;
+  bool FBorderSingle = false;
+};
+
+// A bevel: a box, frame or single line drawn lowered or raised.
+class TBevel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TBevel(QWidget* Parent = nullptr);
+
+  TBevelShape Shape() const { return FShape; }
+  void SetShape(TBevelShape Value);
+  TBevelStyle Style() const { return FStyle; }
+  void SetStyle(TBevelStyle Value);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  TBevelShape FShape = bsBox;
+  TBevelStyle FStyle = bsLowered;
+};

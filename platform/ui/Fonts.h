@@ -1,0 +1,14 @@
+// The faces the windows ask for, mapped to installed open look-alikes.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Maps "MS Sans Serif", "MS Serif" and "Comic Sans MS" to installed open
+// look-alikes through Qt's font substitution. The application object calls it
+// when it is created; calling it again changes nothing.
+void InstallFontSubstitutes();
+
+// A font by face name and pixel height (the em height, as the windows' layouts
+// give it).
+QFont SystemFont(const QString& Face, int PixelHeight, bool Bold = false, bool Italic = false);
