@@ -3,11 +3,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/Classes.h"
 #include "platform/core/SysUtils.h"
+
+#if defined(__x86_64__)
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "TNumberToText needs the 80-bit extended format (64-bit significand) for its Number");
+#endif
 
 // The numeral table, ascending by value; index 12 (M) is the largest.
 inline constexpr std::array<uint32_t, 13> RomanValues = {1,  4,   5,   9,   10,  40,  50,
@@ -38,3 +46,137 @@ class TNumberToRoman : public TComponent {
  private:
   uint32_t FNumber = 0;
 };
+
+// ---------------------------------------------------------------------------
+// Numbers to words
+
+// The word languages. nlCustom installs nothing: the tables stay as they are.
+enum TNumberLanguage : uint8_t { nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont, nlCustom };
+
+// One row of the names table: the word for Value, and its form in front of a
+// feminine order word (empty where it is the same as Name).
+struct TNumberName {
+  int32_t Value = 0;
+  std::string Name;
+  std::string FeminineName;
+
+  bool operator==(const TNumberName&) const = default;
+};
+
+// One row of the orders table: the word for 10^Exponent in its forms. NameAlone
+// stands without a multiplier; NameOne follows a multiplier ending in 1, NameFew
+// one ending in 2 to 4, NameMany the rest (and 5 to 20 in the last two digits).
+// When Feminine is set, the multiplier's words take their FeminineName forms.
+struct TNumberOrder {
+  int32_t Exponent = 0;
+  bool Feminine = false;
+  std::string NameAlone;
+  std::string NameOne;
+  std::string NameFew;
+  std::string NameMany;
+
+  bool operator==(const TNumberOrder&) const = default;
+};
+
+using TNumberNames = std::vector<TNumberName>;
+using TNumberOrders = std::vector<TNumberOrder>;
+
+// X without its trailing decimal zeros; 0 stays 0.
+int64_t StripTrailingZeros(int64_t X);
+
+// Reads out a number split into its integer part and the significant digits of
+// its fraction (FractionDigits, preceded by FractionZeros zero digits), with the
+// words of the two tables and Separator between every two words. Raises
+// Exception for a negative FractionDigits or an order row without words,
+// EAssertionFailed for an empty word of the names table, EIntOverflow for an
+// IntegerPart of -2^63, and EInvalidOp, EOverflow or EZeroDivide for an order
+// Exponent outside 0..18 (whenever IntegerPart is not 0).
+std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
+                         int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
+                         int32_t FractionZeros, const std::string& Separator, bool IgnoreOne);
+
+// What a read of Text needs to know of the tables, beyond their words: derived
+// from the tables alone each time one is written, never during a read.
+struct TNumberTablesIndex {
+  // A positive Value of the names table and the first row that holds it,
+  // ascending by Value.
+  struct TNameStep {
+    int64_t Value;
+    std::size_t Row;
+  };
+  // An order taking part (Exponent 1..18): its power and the first row with
+  // that Exponent, descending by power.
+  struct TOrderStep {
+    int64_t Power;
+    std::size_t Row;
+  };
+  // What every spelling of an integer raises because of an order row whose
+  // power has no 64-bit value (the first such row decides).
+  enum class TPowerFault : uint8_t { None, InvalidOp, Overflow, ZeroDivide };
+
+  std::vector<TNameStep> NameSteps;
+  // The last row naming each digit, or NoRow.
+  static constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
+  std::array<std::size_t, 10> LastDigitRow{};
+  std::vector<TOrderStep> OrderSteps;
+  TPowerFault PowerFault = TPowerFault::None;
+
+  void IndexNames(const TNumberNames& Names);
+  void IndexOrders(const TNumberOrders& Orders);
+};
+
+// Speaks an extended-precision number in words. Writing Language installs the
+// tables of a built-in language; reading Text converts Number afresh each time.
+class TNumberToText : public TComponent {
+ public:
+  // Runs SetLanguage(nlEnglishUS), then sets Separator " ", IgnoreOne false and
+  // Number 0. The setter is called virtually, but as in any C++ constructor a
+  // descendant's override does not take part.
+  explicit TNumberToText(TComponent* Owner);
+
+  TNumberLanguage Language() const noexcept { return FLanguage; }
+  // Stores the language; a built-in one also installs its tables and resets
+  // DecimalSeparator and MinusName, even when it is the current one. nlCustom,
+  // and any value outside the enumeration, changes nothing else.
+  virtual void SetLanguage(TNumberLanguage Value);
+
+  const std::string& Separator() const noexcept { return FSeparator; }
+  void SetSeparator(std::string Value) { FSeparator = std::move(Value); }
+  bool IgnoreOne() const noexcept { return FIgnoreOne; }
+  void SetIgnoreOne(bool Value) noexcept { FIgnoreOne = Value; }
+  const std::string& DecimalSeparator() const noexcept { return FDecimalSeparator; }
+  void SetDecimalSeparator(std::string Value) { FDecimalSeparator = std::move(Value); }
+  const std::string& MinusName() const noexcept { return FMinusName; }
+  void SetMinusName(std::string Value) { FMinusName = std::move(Value); }
+  long double Number() const noexcept { return FNumber; }
+  void SetNumber(long double Value) noexcept { FNumber = Value; }
+
+  // Number in words, to twelve significant digits of its fraction. Raises
+  // EInvalidOp for a Number that is not finite or whose integer part has no
+  // 64-bit value, and whatever NumberToText raises; the component never changes.
+  std::string Text() const;
+  // Text is computed, never stored: writing it always fails.
+  [[noreturn]] void SetText(const std::string& Value);
+
+  // The tables, for an owner that brings its own words under nlCustom. Writing
+  // one replaces it whole and leaves Language as it is.
+  const TNumberNames& Names() const noexcept { return FNames; }
+  void SetNames(TNumberNames Value);
+  const TNumberOrders& Orders() const noexcept { return FOrders; }
+  void SetOrders(TNumberOrders Value);
+
+ private:
+  TNumberLanguage FLanguage = nlEnglishUS;
+  std::string FSeparator;
+  bool FIgnoreOne = false;
+  std::string FDecimalSeparator;
+  std::string FMinusName;
+  long double FNumber = 0;
+  TNumberNames FNames;
+  TNumberOrders FOrders;
+  TNumberTablesIndex FIndex;
+};
+
+// Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where
+// the result has no 64-bit value. Used when a fraction rounds up to a whole unit.
+int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative);
