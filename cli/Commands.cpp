@@ -1,0 +1,76 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+
+#include "app/RomanReader.h"
+#include "cli/Operands.h"
+
+std::string TRomanConverter::Convert(const std::string& Operand) {
+  FRoman.SetNumber(ReadCardinal(Operand));
+  return FRoman.RomanNumber();
+}
+
+std::string TDecimalConverter::Convert(const std::string& Operand) {
+  bool Invalid = false;
+  const int32_t Number = RomanToNumber(Operand, Invalid);
+  if (Invalid) {
+    // The reader also flags a text of Roman letters only when its value does
+    // not fit a signed 32-bit number.
+    const bool LettersOnly =
+        std::all_of(Operand.begin(), Operand.end(), [](char C) { return RomanLetterValue(C) != 0; });
+    if (LettersOnly) throw Exception("'" + Operand + "' is worth more than 2147483647");
+    throw Exception("'" + Operand + "' is not a valid Roman numeral");
+  }
+  std::string Line = IntToStr(Number);
+  if (FCanonical) {
+    FRoman.SetNumber(static_cast<uint32_t>(Number));
+    Line += ' ';
+    Line += FRoman.RomanNumber();
+  }
+  return Line;
+}
+
+TWordsConverter::TWordsConverter(const TWordsSettings& Settings) {
+  std::unique_ptr<TCodepageConverter> FromUtf8;
+  if (Settings.Language == nlSerbianFont && !Settings.Raw) {
+    FToUtf8 = std::make_unique<TCodepageConverter>("WINDOWS-1250", "UTF-8");
+    FromUtf8 = std::make_unique<TCodepageConverter>("UTF-8", "WINDOWS-1250");
+  }
+  const auto Word = [&FromUtf8](const char* Option, const std::string& Text) {
+    if (!FromUtf8) return Text;
+    try {
+      return FromUtf8->Convert(Text);
+    } catch (const Exception& Error) {
+      throw EUsageError(std::string(Option) + ": " + Error.Message());
+    }
+  };
+  FWords.SetLanguage(Settings.Language);
+  FWords.SetIgnoreOne(Settings.IgnoreOne);
+  if (Settings.Separator) FWords.SetSeparator(Word("--separator", *Settings.Separator));
+  if (Settings.DecimalSeparator)
+    FWords.SetDecimalSeparator(Word("--decimal-separator", *Settings.DecimalSeparator));
+  if (Settings.MinusName) FWords.SetMinusName(Word("--minus", *Settings.MinusName));
+}
+
+std::string TWordsConverter::Convert(const std::string& Operand) {
+  FWords.SetNumber(ReadExtended(Operand));
+  std::string Text;
+  try {
+    Text = FWords.Text();
+  } catch (const Exception& Error) {
+    throw Exception("'" + Operand + "': " + Error.Message());
+  }
+  return FToUtf8 ? FToUtf8->Convert(Text) : Text;
+}
+
+std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
+  switch (Arguments.Subcommand) {
+    case TSubcommand::Roman:
+      return std::make_unique<TRomanConverter>();
+    case TSubcommand::Decimal:
+      return std::make_unique<TDecimalConverter>(Arguments.Canonical);
+    case TSubcommand::Words:
+      return std::make_unique<TWordsConverter>(Arguments.Words);
+  }
+  return nullptr;
+}

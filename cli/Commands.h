@@ -1,0 +1,55 @@
+// The three conversions of ostrilo-convert, one operand at a time, through the
+// same conversion unit and Roman numeral reader as the windows.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/Arguments.h"
+#include "cli/Codepage.h"
+#include "conversion/NumberConvert.h"
+
+class TConverter {
+ public:
+  virtual ~TConverter() = default;
+  // The result line for Operand, without its line end; raises Exception with
+  // a message that names the operand.
+  virtual std::string Convert(const std::string& Operand) = 0;
+};
+
+// roman: the numeral of an unsigned 32-bit number (ReadCardinal).
+class TRomanConverter : public TConverter {
+ public:
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  TNumberToRoman FRoman{nullptr};
+};
+
+// decimal: the number that RomanToNumber reads, and with Canonical the
+// numeral of that number after a blank, as the quick query dialog's Copy
+// writes it.
+class TDecimalConverter : public TConverter {
+ public:
+  explicit TDecimalConverter(bool Canonical) : FCanonical(Canonical) {}
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  bool FCanonical;
+  TNumberToRoman FRoman{nullptr};
+};
+
+// words: the Text of a TNumberToText set up as TWordsSettings says. Under
+// sr-1250 without Raw, the words are written in UTF-8 and the option words
+// given in UTF-8 are taken into Windows-1250 first.
+class TWordsConverter : public TConverter {
+ public:
+  explicit TWordsConverter(const TWordsSettings& Settings);
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  TNumberToText FWords{nullptr};
+  std::unique_ptr<TCodepageConverter> FToUtf8;
+};
+
+std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments);

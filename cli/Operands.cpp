@@ -1,0 +1,88 @@
+#include "cli/Operands.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/core/SysUtils.h"
+
+namespace {
+
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
+
+std::size_t SkipBlanks(const std::string& S) {
+  std::size_t I = 0;
+  while (I < S.size() && S[I] == ' ') ++I;
+  return I;
+}
+
+bool IsHexadecimal(const std::string& S) {
+  const std::size_t I = SkipBlanks(S);
+  if (I < S.size() && (S[I] == '$' || S[I] == 'x' || S[I] == 'X')) return true;
+  return I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X');
+}
+
+[[noreturn]] void RaiseOutOfRange(const std::string& S) {
+  throw Exception("'" + S + "' is out of range (0 to 4294967295)");
+}
+
+}  // namespace
+
+uint32_t ReadCardinal(const std::string& S) {
+  int32_t Value = 0;
+  try {
+    Value = StrToInt(S);
+  } catch (const EConvertError&) {
+    // StrToInt refuses decimal integers beyond the signed range too: those
+    // from 2^31 to 2^32 - 1 are read here, the rest are out of range. Text of
+    // any other shape keeps StrToInt's message.
+    std::size_t I = SkipBlanks(S);
+    const bool Negative = I < S.size() && S[I] == '-';
+    if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
+    if (I == S.size()) throw;
+    uint64_t Magnitude = 0;
+    for (; I < S.size(); ++I) {
+      if (!IsDigit(S[I])) throw;
+      if (Magnitude <= std::numeric_limits<uint32_t>::max()) Magnitude = Magnitude * 10 + (S[I] - '0');
+    }
+    if (Negative || Magnitude > std::numeric_limits<uint32_t>::max()) RaiseOutOfRange(S);
+    return static_cast<uint32_t>(Magnitude);
+  }
+  if (Value < 0 && !IsHexadecimal(S)) RaiseOutOfRange(S);
+  return static_cast<uint32_t>(Value);
+}
+
+long double ReadExtended(const std::string& S) {
+  std::size_t I = SkipBlanks(S);
+  const std::size_t Start = I;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
+  std::size_t Digits = 0;
+  for (; I < S.size() && IsDigit(S[I]); ++I) ++Digits;
+  const std::size_t WholeEnd = I;
+  if (I < S.size() && S[I] == '.') {
+    for (++I; I < S.size() && IsDigit(S[I]); ++I) ++Digits;
+  }
+  bool Valid = Digits > 0;
+  if (Valid && I < S.size() && (S[I] == 'e' || S[I] == 'E')) {
+    ++I;
+    if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
+    Valid = I < S.size() && IsDigit(S[I]);
+    while (I < S.size() && IsDigit(S[I])) ++I;
+  }
+  // The end of the checked text must be the end of the string: this also
+  // refuses a zero byte inside it, which strtold would take for the end.
+  if (!Valid || I != S.size()) throw Exception("'" + S + "' is not a valid number");
+  // Whole numbers of up to 18 digits are exact in a long double: converted
+  // without strtold, which costs more than the rest of the reading.
+  if (I == WholeEnd && Digits <= 18) {
+    const std::size_t First = S[Start] == '+' || S[Start] == '-' ? Start + 1 : Start;
+    int64_t Whole = 0;
+    std::from_chars(S.data() + First, S.data() + I, Whole);
+    const long double Value = static_cast<long double>(Whole);
+    return S[Start] == '-' ? -Value : Value;
+  }
+  // The program never sets a locale, so strtold reads the point as "C" does.
+  return std::strtold(S.c_str() + Start, nullptr);
+}

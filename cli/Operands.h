@@ -1,0 +1,23 @@
+// How the operands of ostrilo-convert are read as numbers. Each reader raises
+// Exception with a message that names the operand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Reads S with the integer rules of StrToInt (leading blanks, optional sign
+// and decimal digits, or the hexadecimal prefixes "$", "x", "X", "0x", "0X"
+// with up to eight significant digits), widened to the unsigned 32-bit range:
+// decimal text from 0 to 4294967295, and a hexadecimal pattern taken as
+// unsigned. Text that is no integer at all raises StrToInt's own
+// EConvertError; an integer outside the range raises Exception
+// "'S' is out of range (0 to 4294967295)".
+uint32_t ReadCardinal(const std::string& S);
+
+// Reads S as a decimal number: leading blanks, an optional sign, digits with
+// an optional point (at least one digit), an optional exponent "e" or "E"
+// with an optional sign and digits, and nothing after. The value is the
+// nearest long double (strtold); beyond the range it is an infinity, which
+// the words component refuses. Any other text ("nan", "inf", hexadecimal
+// floats, "") raises Exception "'S' is not a valid number".
+long double ReadExtended(const std::string& S);
