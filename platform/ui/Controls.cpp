@@ -339,8 +339,8 @@ void TBevel::SetStyle(TBevelStyle Value) {
 
 void TBevel::paintEvent(QPaintEvent*) {
   QPainter P(this);
-  const QColor Light = clBtnHighlight();
-  const QColor Dark = clBtnShadow();
+  const QColor Light = clWhite;
+  const QColor Dark = clGray;
   // A lowered line is a dark line with a light one after it; a raised one the reverse.
   const QColor& First = FStyle == bsLowered ? Dark : Light;
   const QColor& Second = FStyle == bsLowered ? Light : Dark;

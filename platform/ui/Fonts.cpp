@@ -22,10 +22,8 @@ const TFontSubstitute FontSubstitutes[] = {
 void InstallFontSubstitutes() {
   for (const TFontSubstitute& S : FontSubstitutes) {
     const QString Face = QString::fromLatin1(S.Face);
-    if (QFont::substitutes(Face) != S.LookAlikes) {
-      QFont::removeSubstitutions(Face);
-      QFont::insertSubstitutions(Face, S.LookAlikes);
-    }
+    QFont::removeSubstitutions(Face);
+    QFont::insertSubstitutions(Face, S.LookAlikes);
   }
 }
 
