@@ -1,0 +1,445 @@
+// ostrilo-convert as a user runs it: the built program is started with
+// arguments and standard input, and its output is compared byte for byte with
+// what the conversion unit and the Roman numeral reader give.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RomanReader.h"
+#include "conversion/NumberConvert.h"
+
+extern char** environ;
+
+namespace {
+
+struct TResult {
+  std::string Out;
+  std::string Err;
+  int Status = -1;
+};
+
+std::string ReadAll(std::FILE* File) {
+  std::string Text;
+  std::rewind(File);
+  char Buffer[1 << 16];
+  std::size_t Count;
+  while ((Count = std::fread(Buffer, 1, sizeof Buffer, File)) > 0) Text.append(Buffer, Count);
+  std::fclose(File);
+  return Text;
+}
+
+// Runs the program with Args and Input as standard input. Standard output
+// goes to StdoutPath when one is given, else it is captured.
+TResult Convert(const std::vector<std::string>& Args, const std::string& Input = "",
+                const char* StdoutPath = nullptr) {
+  std::FILE* In = std::tmpfile();
+  std::FILE* Out = std::tmpfile();
+  std::FILE* Err = std::tmpfile();
+  std::fwrite(Input.data(), 1, Input.size(), In);
+  std::fflush(In);
+  std::rewind(In);
+
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_adddup2(&Actions, fileno(In), STDIN_FILENO);
+  if (StdoutPath) {
+    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, StdoutPath, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&Actions, fileno(Out), STDOUT_FILENO);
+  }
+  posix_spawn_file_actions_adddup2(&Actions, fileno(Err), STDERR_FILENO);
+  std::vector<char*> Argv{const_cast<char*>(OSTRILO_CONVERT)};
+  for (const std::string& Arg : Args) Argv.push_back(const_cast<char*>(Arg.c_str()));
+  Argv.push_back(nullptr);
+
+  TResult Result;
+  pid_t Child;
+  EXPECT_EQ(posix_spawn(&Child, OSTRILO_CONVERT, &Actions, nullptr, Argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&Actions);
+  int Status = 0;
+  EXPECT_EQ(waitpid(Child, &Status, 0), Child);
+  EXPECT_TRUE(WIFEXITED(Status)) << "status " << Status;
+  Result.Status = WEXITSTATUS(Status);
+  std::fclose(In);
+  Result.Out = ReadAll(Out);
+  Result.Err = ReadAll(Err);
+  return Result;
+}
+
+std::vector<std::string> With(std::vector<std::string> Head, const std::vector<std::string>& Tail) {
+  Head.insert(Head.end(), Tail.begin(), Tail.end());
+  return Head;
+}
+
+// ---------------------------------------------------------------------------
+// roman
+
+TEST(OstriloConvertRoman, WritesTheNumeralOfEveryOperandAsTheWriterDoes) {
+  struct TCase {
+    std::string Operand;
+    uint32_t Number;
+  };
+  const std::vector<TCase> Cases = {
+      {"1", 1},
+      {"4", 4},
+      {"1994", 1994},
+      {"3999", 3999},
+      {"4000", 4000},
+      {"10000", 10000},
+      {"0", 0},
+      {"-0", 0},
+      {"+7", 7},
+      {"   42", 42},
+      {"0042", 42},
+      {"$2A", 42},
+      {"x2a", 42},
+      {"0X2A", 42},
+      {"2147483647", 2147483647u},  // the signed limit of StrToInt
+      {"2147483648", 2147483648u},  // beyond it, still a valid unsigned number
+      {"$80000000", 2147483648u},   // a hexadecimal pattern is read unsigned
+      {"4294967295", 4294967295u},
+      {"$FFFFFFFF", 4294967295u},
+  };
+  std::vector<std::string> Operands;
+  std::string Expected;
+  for (const TCase& Case : Cases) {
+    Operands.push_back(Case.Operand);
+    Expected += NumberToRoman(Case.Number) + "\n";
+  }
+  const TResult R = Convert(With({"roman"}, Operands));
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err, "");
+  EXPECT_TRUE(R.Out == Expected) << "output differs from NumberToRoman";  // megabytes of M
+}
+
+TEST(OstriloConvertRoman, ReportsEachBadOperandAndConvertsTheOthers) {
+  const TResult R = Convert({"roman", "-1", "7", "4294967296", "abc", "", "42 ", "$100000000", "-2147483649",
+                             "99999999999999999999", "12", "1e3"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "VII\nXII\n");
+  EXPECT_EQ(R.Err,
+            "ostrilo-convert: roman: '-1' is out of range (0 to 4294967295)\n"
+            "ostrilo-convert: roman: '4294967296' is out of range (0 to 4294967295)\n"
+            "ostrilo-convert: roman: 'abc' is not a valid integer value\n"
+            "ostrilo-convert: roman: '' is not a valid integer value\n"
+            "ostrilo-convert: roman: '42 ' is not a valid integer value\n"
+            "ostrilo-convert: roman: '$100000000' is not a valid integer value\n"
+            "ostrilo-convert: roman: '-2147483649' is out of range (0 to 4294967295)\n"
+            "ostrilo-convert: roman: '99999999999999999999' is out of range (0 to 4294967295)\n"
+            "ostrilo-convert: roman: '1e3' is not a valid integer value\n");
+}
+
+// ---------------------------------------------------------------------------
+// decimal
+
+const std::vector<std::string> ValidNumerals = {"",        "XIV",  "xiv",   "iv",         "XLIX",   "CDXLIV",
+                                                "MCMXCIV", "IIII", "IC",    "IM",         "VX",     "IIX",
+                                                "IVX",     "LC",   "MMMMM", "MMMMMMMMMM", "mCmXcIv"};
+
+TEST(OstriloConvertDecimal, WritesWhatTheLenientReaderReads) {
+  std::string Plain;
+  std::string Canonical;
+  for (const std::string& Numeral : ValidNumerals) {
+    bool Invalid = true;
+    const int32_t Number = RomanToNumber(Numeral, Invalid);
+    ASSERT_FALSE(Invalid) << Numeral;
+    Plain += IntToStr(Number) + "\n";
+    Canonical += IntToStr(Number) + " " + NumberToRoman(static_cast<uint32_t>(Number)) + "\n";
+  }
+  const TResult R = Convert(With({"decimal"}, ValidNumerals));
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err, "");
+  EXPECT_EQ(R.Out, Plain);
+  const TResult C = Convert(With({"decimal", "--canonical"}, ValidNumerals));
+  EXPECT_EQ(C.Status, 0);
+  EXPECT_EQ(C.Out, Canonical);
+}
+
+TEST(OstriloConvertDecimal, CanonicalWritesTheCorrectNumeralAfterTheNumber) {
+  const TResult R = Convert({"decimal", "IIII", "--canonical", "IC", "xiv", ""});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out, "4 IV\n99 XCIX\n14 XIV\n0 \n");
+}
+
+TEST(OstriloConvertDecimal, ReportsTextThatIsNoRomanNumeral) {
+  const TResult R = Convert({"decimal", "XIIZ", "X I", "XIV ", "12", "X"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "10\n");
+  EXPECT_EQ(R.Err,
+            "ostrilo-convert: decimal: 'XIIZ' is not a valid Roman numeral\n"
+            "ostrilo-convert: decimal: 'X I' is not a valid Roman numeral\n"
+            "ostrilo-convert: decimal: 'XIV ' is not a valid Roman numeral\n"
+            "ostrilo-convert: decimal: '12' is not a valid Roman numeral\n");
+}
+
+TEST(OstriloConvertDecimal, ReportsANumeralBeyondTheSigned32BitRange) {
+  // Megabytes long: too long for one argument, so the numerals come as lines.
+  const std::string Thousands(2147483, 'M');
+  const TResult R = Convert({"decimal"}, Thousands + "DCXLVII\n" + Thousands + "M\n");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "2147483647\n");
+  EXPECT_TRUE(R.Err ==
+              "ostrilo-convert: decimal: line 2: '" + Thousands + "M' is worth more than 2147483647\n")
+      << R.Err.substr(0, 80) << "...";
+}
+
+// ---------------------------------------------------------------------------
+// words
+
+struct TWordsSetup {
+  std::vector<std::string> Options;
+  TNumberLanguage Language = nlEnglishUS;
+  bool IgnoreOne = false;
+  std::optional<std::string> Separator, DecimalSeparator, MinusName;
+};
+
+// The result line, or the error line, that the library gives for Operand.
+std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, long double Number) {
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(Setup.Language);
+  Words.SetIgnoreOne(Setup.IgnoreOne);
+  if (Setup.Separator) Words.SetSeparator(*Setup.Separator);
+  if (Setup.DecimalSeparator) Words.SetDecimalSeparator(*Setup.DecimalSeparator);
+  if (Setup.MinusName) Words.SetMinusName(*Setup.MinusName);
+  Words.SetNumber(Number);
+  try {
+    return Words.Text();
+  } catch (const Exception& Error) {
+    return "ostrilo-convert: words: '" + Operand + "': " + Error.Message();
+  }
+}
+
+TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
+  struct TNumber {
+    std::string Operand;
+    long double Value;
+  };
+  const std::vector<TNumber> Numbers = {
+      {"0", 0.0L},
+      {"1", 1.0L},
+      {"21", 21.0L},
+      {"100", 100.0L},
+      {"1001", 1001.0L},
+      {"22000", 22000.0L},
+      {"123456", 123456.0L},
+      {"1000000", 1e6L},
+      {"1e9", 1e9L},
+      {"1E12", 1e12L},
+      {"1000000000000000", 1e15L},
+      {"1e18", 1e18L},
+      {"9223372036854775807", 9223372036854775807.0L},
+      {"-5", -5.0L},
+      {"-0", -0.0L},
+      {"-0.5", -0.5L},
+      {"2.05", 2.05L},
+      {"0.1", 0.1L},
+      {"1.1", 1.1L},
+      {".5", 0.5L},
+      {"7.", 7.0L},
+      {"2.50", 2.5L},
+      {"0.000001", 1e-6L},
+      {"0.123456789012345", 0.123456789012345L},
+      {"  3.14159", 3.14159L},
+      {"+12.5e-1", 1.25L},
+      // refused by the component, with its own error
+      {"9223372036854775808", 9223372036854775808.0L},
+      {"-9223372036854775808", -9223372036854775808.0L},
+      {"1e30", 1e30L},
+      {"1e99999", HUGE_VALL},
+  };
+  const std::vector<TWordsSetup> Setups = {
+      {{}, nlEnglishUS, false, {}, {}, {}},
+      {{"--language", "en-GB"}, nlEnglishBritish, false, {}, {}, {}},
+      {{"--language=en-GB", "--ignore-one"}, nlEnglishBritish, true, {}, {}, {}},
+      {{"--language", "sr"}, nlSerbian, false, {}, {}, {}},
+      {{"--ignore-one", "--language", "sr"}, nlSerbian, true, {}, {}, {}},
+      {{"--language", "sr-1250", "--raw"}, nlSerbianFont, false, {}, {}, {}},
+      {{"--separator", "-", "--minus=neg", "--decimal-separator", "dot"},
+       nlEnglishUS,
+       false,
+       "-",
+       "dot",
+       "neg"},
+      // The language is applied first, whatever the order of the options.
+      {{"--decimal-separator", "comma", "--language", "en-GB"}, nlEnglishBritish, false, {}, "comma", {}},
+      {{"--separator=", "--minus", "", "--decimal-separator="}, nlEnglishUS, false, "", "", ""},
+  };
+  std::vector<std::string> Operands;
+  for (const TNumber& Number : Numbers) Operands.push_back(Number.Operand);
+  for (const TWordsSetup& Setup : Setups) {
+    std::string Out;
+    std::string Err;
+    for (const TNumber& Number : Numbers) {
+      const std::string Line = LibraryWords(Setup, Number.Operand, Number.Value);
+      (Line.starts_with("ostrilo-convert: ") ? Err : Out) += Line + "\n";
+    }
+    const TResult R = Convert(With(With({"words"}, Setup.Options), With({"--"}, Operands)));
+    const std::string Where = ::testing::PrintToString(Setup.Options);
+    EXPECT_EQ(R.Status, 1) << Where;
+    EXPECT_EQ(R.Out, Out) << Where;
+    EXPECT_EQ(R.Err, Err) << Where;
+    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 4) << Where;
+  }
+}
+
+TEST(OstriloConvertWords, Serbian1250IsWrittenInUtf8UnlessRaw) {
+  // 4 and 60000 begin with the letters that Windows-1250 holds as 0xE8 and 0x9A.
+  const TResult R = Convert({"words", "--language", "sr-1250", "4", "60000", "1000"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out,
+            "\xC4\x8D"
+            "etiri\n\xC5\xA1"
+            "ezdeset hiljada\njedna hiljada\n");
+  const TResult Raw = Convert({"words", "--language", "sr-1250", "--raw", "4", "60000"});
+  EXPECT_EQ(Raw.Out,
+            "\xE8"
+            "etiri\n\x9A"
+            "ezdeset hiljada\n");
+}
+
+TEST(OstriloConvertWords, Serbian1250TakesTheOptionWordsInUtf8) {
+  // U+00B7 (middle dot) is 0xB7 in Windows-1250; U+2192 (arrow) is not there.
+  const TResult R =
+      Convert({"words", "--language", "sr-1250", "--separator", "\xC2\xB7", "--minus", "\xC4\x8D", "-6"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out,
+            "\xC4\x8D\xC2\xB7\xC5\xA1"
+            "est\n");
+  const TResult Bad = Convert({"words", "--language", "sr-1250", "--separator", "\xE2\x86\x92", "6"});
+  EXPECT_EQ(Bad.Status, 2);
+  EXPECT_EQ(Bad.Out, "");
+  EXPECT_TRUE(Bad.Err.starts_with("ostrilo-convert: --separator: '\xE2\x86\x92' cannot be written in "))
+      << Bad.Err;
+  // Raw takes the option bytes as they are.
+  const TResult Raw =
+      Convert({"words", "--language", "sr-1250", "--raw", "--separator", "\xE2\x86\x92", "-6"});
+  EXPECT_EQ(Raw.Out,
+            "minus\xE2\x86\x92\x9A"
+            "est\n");
+}
+
+TEST(OstriloConvertWords, RefusesTextThatIsNoDecimalNumber) {
+  const std::vector<std::string> Bad = {"",      " ",   "abc", "nan",   "NAN",   "inf", "-infinity",
+                                        "0x1p3", "1e",  "1e+", "1.2.3", "12abc", "7 ",  "\t7",
+                                        "--5",   "+-5", ".",   "-.",    "1,5",   "e5"};
+  const TResult R = Convert(With({"words", "--", "9"}, Bad));
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "nine\n");
+  std::string Expected;
+  for (const std::string& Text : Bad)
+    Expected += "ostrilo-convert: words: '" + Text + "' is not a valid number\n";
+  EXPECT_EQ(R.Err, Expected);
+}
+
+// ---------------------------------------------------------------------------
+// standard input
+
+TEST(OstriloConvertStream, ConvertsOneLinePerLineOfStandardInput) {
+  std::string Input;
+  std::string Roman;
+  std::string Words;
+  TNumberToText Component(nullptr);
+  Component.SetLanguage(nlEnglishBritish);
+  for (uint32_t N = 0; N < 100000; N += 7) {
+    Input += std::to_string(N) + "\n";
+    Roman += NumberToRoman(N) + "\n";
+    Component.SetNumber(N);
+    Words += Component.Text() + "\n";
+  }
+  const TResult R = Convert({"roman"}, Input);
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err, "");
+  EXPECT_TRUE(R.Out == Roman);
+  const TResult W = Convert({"words", "--language", "en-GB"}, Input);
+  EXPECT_EQ(W.Status, 0);
+  EXPECT_TRUE(W.Out == Words);
+}
+
+TEST(OstriloConvertStream, TakesCrLfAndALastLineWithoutLineFeed) {
+  const TResult R = Convert({"decimal", "--canonical"}, "iiii\r\n\nXC\r\nmcm");
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out, "4 IV\n0 \n90 XC\n1900 MCM\n");
+  EXPECT_EQ(Convert({"roman"}, "").Out, "");
+  EXPECT_EQ(Convert({"roman"}, "").Status, 0);
+}
+
+TEST(OstriloConvertStream, ReportsBadLinesByNumberAndGoesOn) {
+  const TResult R = Convert({"roman"}, "1\nabc\n3\n-1\n5\n");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "I\nIII\nV\n");
+  EXPECT_EQ(R.Err,
+            "ostrilo-convert: roman: line 2: 'abc' is not a valid integer value\n"
+            "ostrilo-convert: roman: line 4: '-1' is out of range (0 to 4294967295)\n");
+  const TResult W = Convert({"words"}, "1e30\n2\n");
+  EXPECT_EQ(W.Out, "two\n");
+  EXPECT_TRUE(W.Err.starts_with("ostrilo-convert: words: line 1: '1e30': ")) << W.Err;
+}
+
+TEST(OstriloConvertStream, ReportsAFailedWriteWithStatusOne) {
+  const TResult R = Convert({"roman"}, "1\n2\n", "/dev/full");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Err, "ostrilo-convert: write error: No space left on device\n");
+}
+
+// ---------------------------------------------------------------------------
+// command line
+
+TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Message;
+  };
+  const std::vector<TCase> Cases = {
+      {{}, "missing subcommand (roman, decimal or words)"},
+      {{"numeral", "1"}, "unknown subcommand 'numeral'"},
+      {{"-h"}, "unknown subcommand '-h'"},
+      {{"--verbose"}, "unknown option '--verbose'"},
+      {{"roman", "1", "--canonical"}, "unknown option '--canonical' of roman"},
+      {{"decimal", "--language", "sr", "X"}, "unknown option '--language' of decimal"},
+      {{"words", "1", "--separator"}, "option '--separator' needs an argument"},
+      {{"words", "--language"}, "option '--language' needs an argument"},
+      {{"words", "--language", "de", "1"}, "unknown language 'de' (en-US, en-GB, sr or sr-1250)"},
+      {{"words", "--ignore-one=yes", "1"}, "option '--ignore-one' takes no argument"},
+      {{"decimal", "--canonical=1", "X"}, "option '--canonical' takes no argument"},
+  };
+  for (const TCase& Case : Cases) {
+    const TResult R = Convert(Case.Args);
+    EXPECT_EQ(R.Status, 2) << Case.Message;
+    EXPECT_EQ(R.Out, "") << Case.Message;
+    EXPECT_EQ(R.Err,
+              "ostrilo-convert: " + Case.Message + "\nTry 'ostrilo-convert --help' for more information.\n");
+  }
+}
+
+TEST(OstriloConvertUsage, OperandsMayLookLikeShortOptionsAndFollowDoubleDash) {
+  const TResult R = Convert({"words", "-5", "--", "--language", "-0.5"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "minus five\nminus zero point five\n");
+  EXPECT_EQ(R.Err, "ostrilo-convert: words: '--language' is not a valid number\n");
+}
+
+TEST(OstriloConvertUsage, HelpAndVersion) {
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"--help"}, {"words", "1", "--help"}, {"roman", "--help", "abc"}}) {
+    const TResult R = Convert(Args);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_TRUE(R.Out.starts_with("Usage: ostrilo-convert roman [N...]\n")) << R.Out;
+    EXPECT_EQ(R.Err, "");
+  }
+  const TResult V = Convert({"--version"});
+  EXPECT_EQ(V.Status, 0);
+  EXPECT_EQ(V.Out, std::string("ostrilo-convert ") + OSTRILO_VERSION + "\n");
+  EXPECT_EQ(std::string(OSTRILO_VERSION), "1.0.0.0");
+}
+
+}  // namespace
