@@ -1,0 +1,127 @@
+// ostrilo-convert words over one million lines of standard input, beside the
+// bound of the library alone speaking the same numbers in the same run. The
+// program's figure includes starting it, reading and parsing the lines and
+// writing the words (to /dev/null). The program's benchmark reports its time
+// over the library's twice: "ratio" in wall-clock time, and "cpu_ratio" in the
+// processor time of the program (user and system) over that of the library's
+// loop, which a busy machine disturbs less. The goal is at most 2.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "conversion/NumberConvert.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int Count = 1'000'000;
+
+// The numbers 1 to one million, as the library takes them and as lines of text.
+const std::vector<long double>& Numbers() {
+  static const std::vector<long double> Values = [] {
+    std::vector<long double> Result;
+    Result.reserve(Count);
+    for (int I = 1; I <= Count; ++I) Result.push_back(I);
+    return Result;
+  }();
+  return Values;
+}
+
+// The lines, in a file that is removed when the benchmarks end.
+char InputName[] = "/tmp/ostrilo-bench-cli-XXXXXX";
+
+const char* InputPath() {
+  static const bool Written = [] {
+    const int Fd = mkstemp(InputName);
+    std::string Text;
+    for (int I = 1; I <= Count; ++I) Text += std::to_string(I) + "\n";
+    if (Fd < 0 || write(Fd, Text.data(), Text.size()) != static_cast<ssize_t>(Text.size())) std::abort();
+    close(Fd);
+    std::atexit([] { std::remove(InputName); });
+    return true;
+  }();
+  return Written ? InputName : nullptr;
+}
+
+// Per million, from the library's benchmark.
+double LibrarySeconds = 0;
+double LibraryCpuSeconds = 0;
+
+double ThreadCpuSeconds() {
+  timespec Now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+  return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+}
+
+double Seconds(const timeval& Time) {
+  return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) * 1e-6;
+}
+
+void BM_Words_Library_OneMillion(benchmark::State& State) {
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlEnglishBritish);
+  double Total = 0;
+  double Cpu = 0;
+  for (auto _ : State) {
+    const auto Start = std::chrono::steady_clock::now();
+    const double CpuStart = ThreadCpuSeconds();
+    std::size_t Bytes = 0;
+    for (const long double Number : Numbers()) {
+      Words.SetNumber(Number);
+      Bytes += Words.Text().size();
+    }
+    benchmark::DoNotOptimize(Bytes);
+    Cpu += ThreadCpuSeconds() - CpuStart;
+    Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  }
+  LibrarySeconds = Total / static_cast<double>(State.iterations());
+  LibraryCpuSeconds = Cpu / static_cast<double>(State.iterations());
+  State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_Words_Library_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Words_Program_OneMillion(benchmark::State& State) {
+  const char* Input = InputPath();
+  char* Argv[] = {const_cast<char*>(OSTRILO_CONVERT), const_cast<char*>("words"),
+                  const_cast<char*>("--language"), const_cast<char*>("en-GB"), nullptr};
+  double Total = 0;
+  double Cpu = 0;
+  for (auto _ : State) {
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, Input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto Start = std::chrono::steady_clock::now();
+    pid_t Child;
+    int Status = -1;
+    rusage Usage{};
+    if (posix_spawn(&Child, OSTRILO_CONVERT, &Actions, nullptr, Argv, environ) != 0 ||
+        wait4(Child, &Status, 0, &Usage) != Child || Status != 0) {
+      State.SkipWithError("ostrilo-convert failed");
+    }
+    Cpu += Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
+    Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    posix_spawn_file_actions_destroy(&Actions);
+  }
+  State.SetItemsProcessed(State.iterations() * Count);
+  const double Iterations = static_cast<double>(State.iterations());
+  State.counters["cpu_ms"] = Cpu / Iterations * 1e3;
+  if (LibrarySeconds > 0) {
+    State.counters["ratio"] = Total / Iterations / LibrarySeconds;
+    State.counters["cpu_ratio"] = Cpu / Iterations / LibraryCpuSeconds;
+  }
+}
+BENCHMARK(BM_Words_Program_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
