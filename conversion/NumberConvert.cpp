@@ -35,6 +35,36 @@ void TNumberToRoman::SetRomanNumber(const std::string&) {
   throw Exception("TNumberToRoman.SetRomanNumber() Unsupported feature.");
 }
 
+namespace {
+
+bool Always(const TComponent&) {
+  return true;
+}
+
+const TNumberToRoman& Roman(const TComponent& C) {
+  return static_cast<const TNumberToRoman&>(C);
+}
+TNumberToRoman& Roman(TComponent& C) {
+  return static_cast<TNumberToRoman&>(C);
+}
+
+}  // namespace
+
+const TPublishedProperties& TNumberToRoman::PublishedProperties() const {
+  static const TPublishedProperties Properties = {
+      {"Number", [](const TComponent& C) { return CardinalToText(Roman(C).Number()); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToCardinal(Text);
+         if (!Value) RaiseInvalidPropertyValue(C, "Number", Text);
+         Roman(C).SetNumber(*Value);
+       },
+       Always},
+      {"RomanNumber", [](const TComponent& C) { return Roman(C).RomanNumber(); },
+       [](TComponent& C, const std::string& Text) { Roman(C).SetRomanNumber(Text); }, nullptr},
+  };
+  return Properties;
+}
+
 // ---------------------------------------------------------------------------
 // Numbers to words
 
@@ -427,6 +457,53 @@ void TNumberToText::SetOrders(TNumberOrders Value) {
   Index.IndexOrders(Value);
   FOrders = std::move(Value);
   FIndex = std::move(Index);
+}
+
+namespace {
+
+const TNumberToText& Words(const TComponent& C) {
+  return static_cast<const TNumberToText&>(C);
+}
+TNumberToText& Words(TComponent& C) {
+  return static_cast<TNumberToText&>(C);
+}
+
+}  // namespace
+
+const TPublishedProperties& TNumberToText::PublishedProperties() const {
+  static const TPublishedProperties Properties = {
+      {"DecimalSeparator", [](const TComponent& C) { return Words(C).DecimalSeparator(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetDecimalSeparator(Text); }, Always},
+      {"IgnoreOne", [](const TComponent& C) { return BooleanToText(Words(C).IgnoreOne()); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToBoolean(Text);
+         if (!Value) RaiseInvalidPropertyValue(C, "IgnoreOne", Text);
+         Words(C).SetIgnoreOne(*Value);
+       },
+       Always},
+      {"Language",
+       [](const TComponent& C) { return EnumerationToText(Words(C).Language(), NumberLanguageNames); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToEnumeration(Text, NumberLanguageNames);
+         if (!Value || *Value < 0 || *Value > 255) RaiseInvalidPropertyValue(C, "Language", Text);
+         Words(C).SetLanguage(static_cast<TNumberLanguage>(*Value));
+       },
+       Always},
+      {"MinusName", [](const TComponent& C) { return Words(C).MinusName(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetMinusName(Text); }, Always},
+      {"Number", [](const TComponent& C) { return ExtendedToText(Words(C).Number()); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToExtended(Text);
+         if (!Value) RaiseInvalidPropertyValue(C, "Number", Text);
+         Words(C).SetNumber(*Value);
+       },
+       [](const TComponent& C) { return Words(C).Number() != 0 || std::signbit(Words(C).Number()); }},
+      {"Separator", [](const TComponent& C) { return Words(C).Separator(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetSeparator(Text); }, Always},
+      {"Text", [](const TComponent& C) { return Words(C).Text(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetText(Text); }, nullptr},
+  };
+  return Properties;
 }
 
 std::string TNumberToText::Text() const {

@@ -43,6 +43,10 @@ class TNumberToRoman : public TComponent {
   // The numeral is computed, never stored: writing it always fails.
   [[noreturn]] void SetRomanNumber(const std::string& Value);
 
+  std::string ClassName() const override { return "TNumberToRoman"; }
+  // Number (always stored), RomanNumber (never stored).
+  const TPublishedProperties& PublishedProperties() const override;
+
  private:
   uint32_t FNumber = 0;
 };
@@ -52,6 +56,8 @@ class TNumberToRoman : public TComponent {
 
 // The word languages. nlCustom installs nothing: the tables stay as they are.
 enum TNumberLanguage : uint8_t { nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont, nlCustom };
+inline constexpr std::array<const char*, 5> NumberLanguageNames = {"nlEnglishUS", "nlEnglishBritish",
+                                                                   "nlSerbian", "nlSerbianFont", "nlCustom"};
 
 // One row of the names table: the word for Value, and its form in front of a
 // feminine order word (empty where it is the same as Name).
@@ -164,6 +170,12 @@ class TNumberToText : public TComponent {
   void SetNames(TNumberNames Value);
   const TNumberOrders& Orders() const noexcept { return FOrders; }
   void SetOrders(TNumberOrders Value);
+
+  std::string ClassName() const override { return "TNumberToText"; }
+  // DecimalSeparator, IgnoreOne, Language (as the enumerator's name), MinusName,
+  // Number (stored unless it is +0, as on a new component), Separator, and Text
+  // (never stored). The tables are not published.
+  const TPublishedProperties& PublishedProperties() const override;
 
  private:
   TNumberLanguage FLanguage = nlEnglishUS;
