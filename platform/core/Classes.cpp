@@ -44,7 +44,7 @@ void LoadComponent(TComponent& Component, const TPropertyValues& Values) {
   std::vector<const std::string*> Given(Properties.size(), nullptr);
   for (const auto& [Name, Text] : Values) {
     const auto It = std::find_if(Properties.begin(), Properties.end(),
-                                 [&Name](const TPublishedProperty& P) { return Name == P.Name; });
+                                 [&Wanted = Name](const TPublishedProperty& P) { return Wanted == P.Name; });
     if (It == Properties.end())
       throw Exception(Component.ClassName() + " has no published property '" + Name + "'.");
     const auto Index = static_cast<std::size_t>(It - Properties.begin());
