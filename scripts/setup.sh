@@ -10,6 +10,10 @@ OSTRILO_PACKAGES=(
   fonts-dejavu-core fonts-comic-neue
 )
 
+# The fuzz targets (scripts/fuzz, and the short runs of scripts/test) are built
+# by clang with libFuzzer.
+OSTRILO_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 # Installs every package named that dpkg does not report as installed.
 ostrilo_install() {
   local missing=()
