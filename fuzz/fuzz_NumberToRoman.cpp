@@ -35,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     bool Invalid = true;
     const int32_t Back = RomanToNumber(Numeral, Invalid);
     Require(!Invalid, "the numeral of " + std::to_string(N) + " reads as invalid: " + Shown(Numeral));
-    Require(Back == static_cast<int32_t>(N),
-            "the numeral of " + std::to_string(N) + " reads back as " + std::to_string(Back) + ": " + Shown(Numeral));
+    Require(Back == static_cast<int32_t>(N), "the numeral of " + std::to_string(N) + " reads back as " +
+                                                 std::to_string(Back) + ": " + Shown(Numeral));
 
     const std::size_t Thousands = N / 1000;
     Require(Numeral.size() >= Thousands && Numeral.find_first_not_of('M') >= Thousands &&
                 Numeral.compare(Thousands, std::string::npos, BelowThousand(N % 1000)) == 0,
-            "the numeral of " + std::to_string(N) + " is not its thousands as M and then the rest: " + Shown(Numeral));
+            "the numeral of " + std::to_string(N) +
+                " is not its thousands as M and then the rest: " + Shown(Numeral));
   }
   return 0;
 }

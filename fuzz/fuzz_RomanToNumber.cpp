@@ -42,14 +42,29 @@ OSTRILO_NO_COVERAGE std::string TextOf(const uint8_t* Data, std::size_t Size) {
 
 OSTRILO_NO_COVERAGE int64_t LetterValue(char C) {
   switch (C) {
-    case 'I': case 'i': return 1;
-    case 'V': case 'v': return 5;
-    case 'X': case 'x': return 10;
-    case 'L': case 'l': return 50;
-    case 'C': case 'c': return 100;
-    case 'D': case 'd': return 500;
-    case 'M': case 'm': return 1000;
-    default: return 0;
+    case 'I':
+    case 'i':
+      return 1;
+    case 'V':
+    case 'v':
+      return 5;
+    case 'X':
+    case 'x':
+      return 10;
+    case 'L':
+    case 'l':
+      return 50;
+    case 'C':
+    case 'c':
+      return 100;
+    case 'D':
+    case 'd':
+      return 500;
+    case 'M':
+    case 'm':
+      return 1000;
+    default:
+      return 0;
   }
 }
 
@@ -78,12 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   bool Invalid = false;
   const int32_t Got = RomanToNumber(Text, Invalid);
   const std::string Which = Shown(Text) + " (" + std::to_string(Text.size()) + " bytes)";
-  Require(Invalid == (HasNonLetter || TooLarge),
-          "RomanToNumber's invalid flag is " + std::to_string(Invalid) + " for " + Which + ", value " +
-              std::to_string(Expected));
+  Require(Invalid == (HasNonLetter || TooLarge), "RomanToNumber's invalid flag is " +
+                                                     std::to_string(Invalid) + " for " + Which + ", value " +
+                                                     std::to_string(Expected));
   if (!Invalid) {
-    Require(Got == Expected, "RomanToNumber read " + Which + " as " + std::to_string(Got) + ", the reference as " +
-                                 std::to_string(Expected));
+    Require(Got == Expected, "RomanToNumber read " + Which + " as " + std::to_string(Got) +
+                                 ", the reference as " + std::to_string(Expected));
   } else if (TooLarge && !HasNonLetter) {
     Require(Got == 0, "RomanToNumber gave " + std::to_string(Got) + " for the too large " + Which);
   }

@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   try {
     const int32_t Got = StrToInt(S);
     Require(Expected.has_value(), "StrToInt accepted " + Shown(S) + " as " + std::to_string(Got));
-    Require(Got == *Expected, "StrToInt read " + Shown(S) + " as " + std::to_string(Got) + ", the reference as " +
-                                  std::to_string(*Expected));
+    Require(Got == *Expected, "StrToInt read " + Shown(S) + " as " + std::to_string(Got) +
+                                  ", the reference as " + std::to_string(*Expected));
   } catch (const EConvertError& E) {
     Require(typeid(E) == typeid(EConvertError), std::string("StrToInt raised ") + typeid(E).name());
     Require(!Expected.has_value(), "StrToInt rejected " + Shown(S) + ", the reference reads " +
