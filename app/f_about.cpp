@@ -103,8 +103,10 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   tabNote->setFont(SansSerif());
   auto* AboutPage = new QWidget;
   AboutPage->setObjectName("About");
+  SetBackground(AboutPage, clBtnFace());
   auto* DedicatedPage = new QWidget;
   DedicatedPage->setObjectName("Dedicated To");
+  SetBackground(DedicatedPage, clBtnFace());
   tabNote->addTab(AboutPage, "&About");
   tabNote->addTab(DedicatedPage, "&Dedicated To");
   BuildAboutPage(AboutPage);

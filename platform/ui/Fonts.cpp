@@ -7,14 +7,17 @@ namespace {
 struct TFontSubstitute {
   const char* Face;
   QStringList LookAlikes;  // in order of preference; the first installed one is used
+  int Stretch;             // percent of the look-alike's normal width
 };
 
-// Narrow sans faces first: "MS Sans Serif" is narrower than DejaVu Sans, and
-// the windows place their labels to the pixel.
+// "MS Sans Serif" is much narrower than DejaVu Sans, and the windows place
+// their labels to the pixel: its look-alike is drawn condensed (a condensed
+// face where one is installed, else a synthesised one), so that texts fit
+// their labels as they do in that face.
 const TFontSubstitute FontSubstitutes[] = {
-    {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-    {"MS Serif", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
-    {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}, 82},
+    {"MS Serif", {"DejaVu Serif", "Liberation Serif"}, 100},
+    {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}, 100},
 };
 
 }  // namespace
@@ -32,5 +35,10 @@ QFont SystemFont(const QString& Face, int PixelHeight, bool Bold, bool Italic) {
   Font.setPixelSize(PixelHeight);
   Font.setBold(Bold);
   Font.setItalic(Italic);
+  for (const TFontSubstitute& S : FontSubstitutes) {
+    if (Face.compare(QLatin1String(S.Face), Qt::CaseInsensitive) == 0 && S.Stretch != 100) {
+      Font.setStretch(S.Stretch);
+    }
+  }
   return Font;
 }

@@ -10,5 +10,6 @@
 void InstallFontSubstitutes();
 
 // A font by face name and pixel height (the em height, as the windows' layouts
-// give it).
+// give it). The look-alike of "MS Sans Serif" is drawn condensed, so that
+// texts take about the width they take in that face.
 QFont SystemFont(const QString& Face, int PixelHeight, bool Bold = false, bool Italic = false);

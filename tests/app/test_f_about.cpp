@@ -135,6 +135,25 @@ TEST_F(AboutDialogTest, ShowsTheFixedTextsAndPictures) {
   EXPECT_EQ(Form->ProLabel3->HighlightDirection(), drDownRight);
 }
 
+// The look-alike faces are wider than the faces the layout was made for: no
+// text may be cut off by its label or wrapped in the description.
+TEST_F(AboutDialogTest, EveryTextFitsItsControl) {
+  for (const QLabel* Label : Form->findChildren<QLabel*>()) {
+    if (Label->text().isEmpty()) continue;
+    SCOPED_TRACE(Label->objectName().toStdString());
+    const QFontMetrics Metrics(Label->font());
+    EXPECT_LE(Metrics.horizontalAdvance(Label->text()), Label->width());
+    EXPECT_LE(Metrics.tightBoundingRect(Label->text()).height(), Label->height());
+  }
+  const int Margin = int(Form->Memo1->document()->documentMargin());
+  const QRect Inside = Form->Memo1->contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+  const QFontMetrics Memo(Form->Memo1->font());
+  for (const QString& Line : Form->Memo1->toPlainText().split('\n')) {
+    EXPECT_LE(Memo.horizontalAdvance(Line), Inside.width()) << Line.toStdString();
+  }
+  EXPECT_LE(5 * Memo.lineSpacing(), Inside.height());
+}
+
 TEST_F(AboutDialogTest, ReopeningShowsTheAboutPageWhereverItWasLeft) {
   Form->show();
   QTest::mouseClick(Form->btnNext, Qt::LeftButton);
