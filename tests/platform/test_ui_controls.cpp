@@ -30,10 +30,11 @@ QRect PixelsOf(const QImage& Image, const QColor& Color) {
 }
 
 // A big, heavy label: its glyphs have solid insides, so the copies behind the
-// text show whole pixels of their colour beside it.
+// text show whole pixels of their colour beside it (at least where they stick
+// out by two pixels or more: the text's own soft edge covers one).
 void MakeBig(TProLabel& Label) {
   Label.setGeometry(0, 0, 160, 90);
-  Label.setText("XIV");
+  Label.setText("HILT");  // straight strokes only: their edges fall on whole pixels alike
   Label.setFont(SystemFont("MS Sans Serif", 48, true));
   Label.setAlignment(Qt::AlignHCenter);
   Label.SetVerticalAlignment(vaCenter);
@@ -46,17 +47,22 @@ struct TShadowCase {
   TShadowStyle Style;
   std::optional<TDirection> ShadowDirection, HighlightDirection;  // for ssCustom
   int ShadowDepth, ShadowSize, HighlightDepth;
-  QPoint ShadowFarCorner;      // where the shadow's box reaches beyond the text's
-  QPoint HighlightNearCorner;  // where the highlight's box starts before the text's
+  QPoint ShadowReach, HighlightReach;  // how far each copy sticks out beyond the text, and on which side
 };
 
-// Compares the boxes of the text, the shadow copies and the highlight copy.
+// How far Copy sticks out beyond Text on the sides Expected points to (an
+// axis of 0 compares the right or bottom edges, which then coincide).
+QPoint Reach(const QRect& Copy, const QRect& Text, QPoint Expected) {
+  return {Expected.x() < 0 ? Copy.left() - Text.left() : Copy.right() - Text.right(),
+          Expected.y() < 0 ? Copy.top() - Text.top() : Copy.bottom() - Text.bottom()};
+}
+
 TEST(TProLabel, PaintsShadowAndHighlightCopiesBesideTheText) {
   const TShadowCase Cases[] = {
-      {"raised", ssRaised, {}, {}, 3, 1, 2, {3, 3}, {-2, -2}},
-      {"recessed swaps the sides", ssRecessed, {}, {}, 3, 1, 2, {0, 0}, {0, 0}},
-      {"thick shadow stacks ShadowSize copies", ssRaisedThickShadow, {}, {}, 1, 4, 1, {4, 4}, {-1, -1}},
-      {"custom", ssCustom, drUp, drDownRight, 2, 1, 1, {0, 0}, {0, 0}},
+      {"raised: light up-left, dark down-right", ssRaised, {}, {}, 3, 1, 2, {3, 3}, {-2, -2}},
+      {"recessed: the sides swapped", ssRecessed, {}, {}, 3, 1, 2, {-3, -3}, {2, 2}},
+      {"thick shadow stacks ShadowSize copies", ssRaisedThickShadow, {}, {}, 1, 4, 2, {4, 4}, {-2, -2}},
+      {"custom directions", ssCustom, drUp, drDownRight, 2, 1, 2, {0, -2}, {2, 2}},
   };
   for (const TShadowCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -75,24 +81,8 @@ TEST(TProLabel, PaintsShadowAndHighlightCopiesBesideTheText) {
     ASSERT_FALSE(Text.isEmpty());
     ASSERT_FALSE(Shadow.isEmpty());
     ASSERT_FALSE(Highlight.isEmpty());
-    switch (Case.Style) {
-      case ssRaised:
-      case ssRaisedThickShadow:
-        EXPECT_EQ(Shadow.bottomRight() - Text.bottomRight(), Case.ShadowFarCorner);
-        EXPECT_EQ(Highlight.topLeft() - Text.topLeft(), Case.HighlightNearCorner);
-        break;
-      case ssRecessed:  // dark up and left, light down and right
-        EXPECT_EQ(Shadow.topLeft() - Text.topLeft(), QPoint(-3, -3));
-        EXPECT_EQ(Highlight.bottomRight() - Text.bottomRight(), QPoint(2, 2));
-        break;
-      case ssCustom:
-        EXPECT_EQ(Shadow.top() - Text.top(), -2);
-        EXPECT_EQ(Shadow.right(), Text.right());
-        EXPECT_EQ(Highlight.bottomRight() - Text.bottomRight(), QPoint(1, 1));
-        break;
-      case ssNone:
-        break;
-    }
+    EXPECT_EQ(Reach(Shadow, Text, Case.ShadowReach), Case.ShadowReach);
+    EXPECT_EQ(Reach(Highlight, Text, Case.HighlightReach), Case.HighlightReach);
   }
 }
 
