@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <limits>
 #include <string>
@@ -53,6 +54,30 @@ T* MakeAt(QWidget* Parent, const char* Name, int Left, int Top, int Width, int H
   return Control;
 }
 
+// A group box drawn as the windows were laid out for: an etched frame whose
+// top line runs through the middle of the title, so that controls placed near
+// the top edge sit inside the frame (Qt's styles start the frame below the
+// title).
+class TEtchedGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* /*Event*/) override {
+    QPainter Painter(this);
+    const QFontMetrics Metrics(font());
+    const QRect Frame = rect().adjusted(0, Metrics.height() / 2, -1, -1);
+    Painter.setPen(palette().color(QPalette::Dark));
+    Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
+    Painter.setPen(palette().color(QPalette::Light));
+    Painter.drawRect(Frame.adjusted(1, 1, 0, 0));
+    const QRect Caption(8, 0, Metrics.horizontalAdvance(title()), Metrics.height());
+    Painter.fillRect(Caption, palette().color(QPalette::Window));
+    Painter.setPen(palette().color(QPalette::WindowText));
+    Painter.drawText(Caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
+  }
+};
+
 // An entry field takes text of any length.
 void Unlimited(QLineEdit* Field) {
   Field->setMaxLength(std::numeric_limits<int>::max());
@@ -70,7 +95,7 @@ Tfrm_Query::Tfrm_Query(QWidget* parent) : QDialog(parent) {
   SetBackground(this, clBtnFace());
   setFont(SystemFont(QStringLiteral("MS Sans Serif"), 11));
 
-  GroupBox1 = MakeAt<TGroupBox>(this, "GroupBox1", 0, 0, 339, 128);
+  GroupBox1 = MakeAt<TEtchedGroupBox>(this, "GroupBox1", 0, 0, 339, 128);
   GroupBox1->setTitle(QStringLiteral("  Enter Your Desired Query: "));
 
   rbDecimal = MakeAt<TRadioButton>(GroupBox1, "rbDecimal", 16, 32, 113, 17);
