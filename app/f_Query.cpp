@@ -92,7 +92,11 @@ Tfrm_Query::Tfrm_Query(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(339, 128);
-  SetBackground(this, clBtnFace());
+  // The form's colour only: SetBackground would hand its field colour (Base)
+  // down to the entry fields as well.
+  QPalette Palette = palette();
+  Palette.setColor(QPalette::Window, clBtnFace());
+  setPalette(Palette);
   setFont(SystemFont(QStringLiteral("MS Sans Serif"), 11));
 
   GroupBox1 = MakeAt<TEtchedGroupBox>(this, "GroupBox1", 0, 0, 339, 128);

@@ -209,6 +209,7 @@ TEST_F(QueryDialog, StartsInDecimalModeWithEmptyFieldsAndEntriesOfAnyLength) {
   EXPECT_TRUE(Field("qeDecimal")->isEnabled());
   EXPECT_FALSE(Field("qeRoman")->isEnabled());
   EXPECT_EQ(Field("qeRoman")->palette().color(QPalette::Base), clSilver);
+  EXPECT_EQ(Field("qeDecimal")->palette().color(QPalette::Base), clWindow());
   EXPECT_EQ(FontColor(Find("rbRoman")), clGray);
   EXPECT_EQ(FontColor(Find("rbDecimal")), clWindowText());
   EXPECT_TRUE(Field("qeDecimal")->text().isEmpty());
@@ -425,17 +426,17 @@ TEST_F(QueryDialog, ModeSwitchTogglesLooksClearsTheLeftEntryAndKeepsTheResult) {
   EXPECT_EQ(Result(), "4");
 }
 
-// The disabled field's silver is what the style really paints.
-TEST_F(QueryDialog, DisabledFieldIsPaintedSilver) {
+// The colours are what the style really paints.
+TEST_F(QueryDialog, DisabledFieldIsPaintedSilverTheOtherInTheWindowColour) {
   const auto Sample = [&](const char* Name) {
     QLineEdit* F = Field(Name);
     return F->grab().toImage().pixelColor(F->width() - 6, F->height() / 2);
   };
   EXPECT_EQ(Sample("qeRoman"), clSilver);
-  EXPECT_NE(Sample("qeDecimal"), clSilver);
+  EXPECT_EQ(Sample("qeDecimal"), clWindow());
   Click("rbRoman");
   EXPECT_EQ(Sample("qeDecimal"), clSilver);
-  EXPECT_NE(Sample("qeRoman"), clSilver);
+  EXPECT_EQ(Sample("qeRoman"), clWindow());
 }
 
 // The caption of rbDecimal keeps the dialog's text colour until the first
