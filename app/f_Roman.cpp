@@ -1,0 +1,342 @@
+#include "app/f_Roman.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <chrono>
+
+#include "app/f_Query.h"
+#include "app/f_about.h"
+#include "app/f_help.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Strings.h"
+
+Tfrm_Main* frm_Main = nullptr;
+
+namespace {
+
+// The window's inside below the menu bar: 560 x 331 outside less a usual
+// frame (4 pixels each side) and caption (19) and menu (19) bars.
+constexpr int ClientWidth = 552;
+constexpr int ClientHeight = 285;
+constexpr int ToolBarHeight = 31;
+constexpr int ImageCount = 10;
+
+const char* const ShowHintProperty = "ShowHint";
+const char* const ImageIndexProperty = "ImageIndex";
+
+// Holds back the tool-tip of a control whose ShowHint flag is off.
+class TShowHintFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::ToolTip) {
+      if (const auto* Control = qobject_cast<QWidget*>(Watched); Control && !ShowHint(Control)) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+};
+
+TProLabel* DisplayLabel(QWidget* Panel, const char* Name, int X, int Y, int Width, int Height) {
+  TProLabel* Label = Make<TProLabel>(Panel, Name);
+  Label->setGeometry(X, Y, Width, Height);
+  Label->SetHighlightDirection(drUpLeft);
+  Label->SetHighlightDepth(1);
+  Label->SetShadowStyle(ssRaised);
+  return Label;
+}
+
+TProPanel* DisplayPanel(QWidget* Client, const char* Name, int X, int Y, int Width, int Height) {
+  TProPanel* Panel = Make<TProPanel>(Client, Name);
+  Panel->setGeometry(X, Y, Width, Height);
+  return Panel;
+}
+
+void SetImageIndex(QAction* Item, const QList<QIcon>& Images, int Index) {
+  Item->setProperty(ImageIndexProperty, Index);
+  Item->setIcon(Images.value(Index));
+}
+
+uint32_t ClockSeed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int ImageIndex(const QAction* Item) {
+  const QVariant Index = Item->property(ImageIndexProperty);
+  return Index.isValid() ? Index.toInt() : -1;
+}
+
+bool ShowHint(const QWidget* Control) {
+  const QVariant Show = Control->property(ShowHintProperty);
+  return !Show.isValid() || Show.toBool();
+}
+
+void SetShowHint(QWidget* Control, bool Show) {
+  Control->setProperty(ShowHintProperty, Show);
+}
+
+uint32_t DrawStartNumber(std::mt19937& Generator) {
+  return std::uniform_int_distribution<uint32_t>(1, 1000)(Generator);
+}
+
+Tfrm_Main::Tfrm_Main(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+  setObjectName("frm_Main");
+  setWindowTitle("Ostrilo Ver 1.10");
+  setFont(SystemFont("MS Sans Serif", 11));
+  SetBackground(this, clBtnFace());
+  SetFontColor(this, clWindowText());
+  setWindowIcon(QIcon(":/ostrilo.svg"));
+
+  // The components with their stored settings, loaded as the window's
+  // description loads them: in declaration order, so the Language write
+  // resets the DecimalSeparator loaded before it (to the same word).
+  n2Roman = new TNumberToRoman(&FComponents);
+  LoadComponent(*n2Roman, {{"Number", "0"}});
+  n2Text = new TNumberToText(&FComponents);
+  LoadComponent(*n2Text, {{"Language", "nlEnglishBritish"},
+                          {"DecimalSeparator", "point"},
+                          {"IgnoreOne", "false"},
+                          {"MinusName", "minus"},
+                          {"Separator", " "}});
+
+  FClient = new QWidget(this);
+  FClient->setObjectName("Client");
+  setCentralWidget(FClient);
+  CreateDisplay(FClient);
+  CreateToolBar(FClient);
+  CreateMenu();
+
+  resize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+  if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+    move(Screen->availableGeometry().center() - rect().center());
+  }
+  btnPrev->setFocus();
+
+  FormCreate(this);
+}
+
+Tfrm_Main::~Tfrm_Main() = default;
+
+void Tfrm_Main::CreateToolBar(QWidget* Client) {
+  ToolBar1 = Make<TToolBar>(Client, "ToolBar1");
+  ToolBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  // Edges on all four sides: a raised outer edge around a lowered inner one.
+  ToolBar1->setStyleSheet(
+      "QToolBar#ToolBar1 { border: 2px ridge palette(button); padding: 0px; spacing: 0px; }");
+  auto* Filter = new TShowHintFilter(ToolBar1);
+
+  auto Button = [&](const char* Name, const char* Caption, const char* Hint, const char* Picture) {
+    TBitBtn* B = Make<TBitBtn>(ToolBar1, Name);
+    B->setText(Caption);
+    B->setToolTip(Hint);
+    B->setIcon(QIcon(Picture));
+    B->setIconSize(QSize(16, 16));
+    B->setFixedSize(75, 25);
+    B->installEventFilter(Filter);
+    SetShowHint(B, true);
+    ToolBar1->addWidget(B);
+    return B;
+  };
+  auto Separator = [&](const char* Name) {
+    QWidget* S = Make<QWidget>(ToolBar1, Name);
+    S->setFixedSize(8, 25);
+    ToolBar1->addWidget(S);
+    return S;
+  };
+
+  btnPrev = Button("btnPrev", "&Previous", "Show Previous Numeral", ":/buttons/prev.svg");
+  ToolButton1 = Separator("ToolButton1");
+  btnNext = Button("btnNext", "&Next", "Shown Next Numeral", ":/buttons/next.svg");
+  ToolButton2 = Separator("ToolButton2");
+  btnQuery = Button("btnQuery", "&Query...", "Roman To Decimal & Vice Versa", ":/buttons/query.svg");
+  ToolButton3 = Separator("ToolButton3");
+  btnAbout = Button("btnAbout", "&About...", "About the program", ":/buttons/about.svg");
+  ToolButton4 = Separator("ToolButton4");
+  btnClose = Button("btnClose", "E&xit", "Exit Program", ":/buttons/exit.svg");
+
+  Bind(btnPrev, &QPushButton::clicked, this, &Tfrm_Main::btnPrevClick);
+  Bind(btnNext, &QPushButton::clicked, this, &Tfrm_Main::btnNextClick);
+  Bind(btnQuery, &QPushButton::clicked, this, &Tfrm_Main::btnQueryClick);
+  Bind(btnAbout, &QPushButton::clicked, this, &Tfrm_Main::btnAboutClick);
+  Bind(btnClose, &QPushButton::clicked, this, &Tfrm_Main::btnCloseClick);
+}
+
+void Tfrm_Main::CreateDisplay(QWidget* Client) {
+  ProPanel1 = DisplayPanel(Client, "ProPanel1", 0, 35, 552, 169);
+
+  ProLabel1 = DisplayLabel(ProPanel1, "ProLabel1", 8, 2, 134, 13);
+  ProLabel1->setText("Roman Representation:");
+  ProLabel1->setFont(SystemFont("MS Sans Serif", 11, true));
+  ProLabel1->SetFontColor(clBlack);
+  ProLabel1->SetBackground(clSilver);
+
+  lblRoman = DisplayLabel(ProPanel1, "lblRoman", 16, 40, 521, 90);
+  lblRoman->setText("I");
+  lblRoman->setAlignment(Qt::AlignHCenter);
+  lblRoman->SetVerticalAlignment(vaBottom);
+  lblRoman->SetBackground(clSilver);
+  lblRoman->setFont(SystemFont("Comic Sans MS", 64));
+  lblRoman->SetFontColor(clBlue);
+  lblRoman->SetShadowStyle(ssRaisedThickShadow);
+  lblRoman->SetShadowDirection(drDownRight);
+  lblRoman->SetShadowDepth(1);
+  lblRoman->SetShadowSize(4);
+
+  ProPanel2 = DisplayPanel(Client, "ProPanel2", 0, 216, 550, 65);
+
+  ProLabel2 = DisplayLabel(ProPanel2, "ProLabel2", 8, 2, 60, 16);
+  ProLabel2->setText("In Words: ");
+  ProLabel2->setFont(SystemFont("Comic Sans MS", 11, true));
+  ProLabel2->SetFontColor(clBlack);
+
+  lblWords = DisplayLabel(ProPanel2, "lblWords", 8, 24, 321, 34);
+  lblWords->setText("Word");
+  lblWords->setAlignment(Qt::AlignLeft);
+  lblWords->setWordWrap(false);
+  lblWords->setFont(SystemFont("Comic Sans MS", 19));
+  lblWords->SetFontColor(clRed);
+
+  Bevel1 = Make<TBevel>(ProPanel2, "Bevel1");
+  Bevel1->setGeometry(340, 0, 9, 65);
+  Bevel1->SetShape(bsLeftLine);
+  Bevel1->SetStyle(bsRaised);
+
+  ProLabel3 = DisplayLabel(ProPanel2, "ProLabel3", 350, 2, 93, 16);
+  ProLabel3->setText("Decimal Number:");
+  ProLabel3->setFont(SystemFont("Comic Sans MS", 11, true));
+  ProLabel3->SetFontColor(clBlack);
+  ProLabel3->SetBackground(clSilver);
+
+  lblDecimal = DisplayLabel(ProPanel2, "lblDecimal", 382, 16, 150, 45);
+  lblDecimal->setText("1");
+  lblDecimal->setAlignment(Qt::AlignHCenter);
+  lblDecimal->setFont(SystemFont("Comic Sans MS", 32));
+  lblDecimal->SetFontColor(clGreen);
+}
+
+void Tfrm_Main::CreateMenu() {
+  for (int Index = 0; Index < ImageCount; ++Index) {
+    ImageList1.append(QIcon(QStringLiteral(":/menu/%1.svg").arg(Index)));
+  }
+  auto Item = [&](QMenu* Menu, const char* Name, const char* Caption, const QKeySequence& Shortcut,
+                  int Image) {
+    QAction* A = Menu->addAction(Caption);
+    A->setObjectName(Name);
+    A->setShortcut(Shortcut);
+    SetImageIndex(A, ImageList1, Image);
+    return A;
+  };
+  auto Separator = [](QMenu* Menu, const char* Name) {
+    QAction* A = Menu->addSeparator();
+    A->setObjectName(Name);
+    return A;
+  };
+
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+
+  Program1 = MainMenu1->addMenu("P&rogram");
+  Program1->setObjectName("Program1");
+  PreviousNumber1 = Item(Program1, "PreviousNumber1", "&Previous Number", QKeySequence("Ctrl+P"), 6);
+  NextNumber1 = Item(Program1, "NextNumber1", "&Next Number", QKeySequence("Ctrl+N"), 1);
+  N1 = Separator(Program1, "N1");
+  QuickQuery1 = Item(Program1, "QuickQuery1", "&Quick Query", QKeySequence("Ctrl+Q"), 4);
+  N2 = Separator(Program1, "N2");
+  CloseProgram1 = Item(Program1, "CloseProgram1", "E&xit Program", QKeySequence("Ctrl+X"), 0);
+
+  Options1 = MainMenu1->addMenu("&Options");
+  Options1->setObjectName("Options1");
+  HintOn1 = Item(Options1, "HintOn1", "&Hint On", QKeySequence(), 8);
+  HintOn1->setCheckable(true);
+  HintOn1->setChecked(true);
+  // The tick belongs to HintOn1Click, which decides by the tick before the
+  // click: undo the toggle Qt makes on its own before the handler runs.
+  connect(HintOn1, &QAction::triggered, HintOn1, [this](bool Checked) { HintOn1->setChecked(!Checked); });
+
+  Help1 = MainMenu1->addMenu("&Help");
+  Help1->setObjectName("Help1");
+  Contents1 = Item(Help1, "Contents1", "Contents", QKeySequence(), 2);
+  N3 = Separator(Help1, "N3");
+  About1 = Item(Help1, "About1", "&About...", QKeySequence(), 5);
+
+  Bind(PreviousNumber1, &QAction::triggered, this, &Tfrm_Main::btnPrevClick);
+  Bind(NextNumber1, &QAction::triggered, this, &Tfrm_Main::btnNextClick);
+  Bind(QuickQuery1, &QAction::triggered, this, &Tfrm_Main::btnQueryClick);
+  Bind(CloseProgram1, &QAction::triggered, this, &Tfrm_Main::btnCloseClick);
+  Bind(HintOn1, &QAction::triggered, this, &Tfrm_Main::HintOn1Click);
+  Bind(Contents1, &QAction::triggered, this, &Tfrm_Main::Contents1Click);
+  Bind(About1, &QAction::triggered, this, &Tfrm_Main::btnAboutClick);
+}
+
+void Tfrm_Main::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  ToolBar1->resize(FClient->width(), ToolBarHeight);
+}
+
+void Tfrm_Main::ShowNumber() {
+  lblRoman->setText(ToQString(n2Roman->RomanNumber()));
+  n2Text->SetNumber(static_cast<long double>(n2Roman->Number()));
+  lblWords->setText(ToQString(n2Text->Text()));
+  lblDecimal->setText(QString::number(n2Roman->Number()));
+}
+
+void Tfrm_Main::FormCreate(QObject* /*Sender*/) {
+  std::mt19937 Generator(ClockSeed());
+  n2Roman->SetNumber(DrawStartNumber(Generator));
+  ShowNumber();
+}
+
+void Tfrm_Main::btnPrevClick(QObject* /*Sender*/) {
+  const uint32_t Number = n2Roman->Number();
+  n2Roman->SetNumber(Number == 1 ? 1000 : Number - 1);
+  ShowNumber();
+}
+
+void Tfrm_Main::btnNextClick(QObject* /*Sender*/) {
+  const uint32_t Number = n2Roman->Number();
+  n2Roman->SetNumber(Number == 1000 ? 1 : Number + 1);
+  ShowNumber();
+}
+
+void Tfrm_Main::btnQueryClick(QObject* /*Sender*/) {
+  frm_Query->exec();
+}
+
+void Tfrm_Main::btnAboutClick(QObject* /*Sender*/) {
+  frm_about->exec();
+}
+
+void Tfrm_Main::HintOn1Click(QObject* /*Sender*/) {
+  const bool On = !HintOn1->isChecked();
+  HintOn1->setText(On ? "&Hint On" : "&Hint Off");
+  HintOn1->setChecked(On);
+  for (QWidget* Button : {btnPrev, btnNext, btnQuery, btnAbout, btnClose}) SetShowHint(Button, On);
+  SetImageIndex(HintOn1, ImageList1, On ? 8 : 9);
+}
+
+void Tfrm_Main::btnCloseClick(QObject* /*Sender*/) {
+  close();
+}
+
+void Tfrm_Main::Contents1Click(QObject* /*Sender*/) {
+  Tfrm_Help Help(this);
+  Help.exec();
+}
