@@ -1,5 +1,6 @@
 #include "app/f_about.h"
 
+#include <QHideEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QShowEvent>
@@ -266,4 +267,12 @@ void Tfrm_about::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
   // Each showing starts on the first page; a window manager's restore is no new showing.
   if (!Event->spontaneous()) Guarded([this] { FormActivate(this); });
+}
+
+void Tfrm_about::hideEvent(QHideEvent* Event) {
+  QDialog::hideEvent(Event);
+  // Centred on the first showing only: later showings keep the place the
+  // user may have moved the dialog to (Qt centres a dialog it has not been
+  // told a place for).
+  if (!Event->spontaneous()) move(pos());
 }

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Controls.h"
 
+class QHideEvent;
 class QShowEvent;
 
 class Tfrm_about : public QDialog {
@@ -71,6 +72,7 @@ class Tfrm_about : public QDialog {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
 
  private:
   void BuildAboutPage(QWidget* Page);

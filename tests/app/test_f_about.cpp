@@ -168,6 +168,17 @@ TEST_F(AboutDialogTest, ReopeningShowsTheAboutPageWhereverItWasLeft) {
   EXPECT_EQ(Form->tabNote->tabText(Form->tabNote->currentIndex()), "&About");
 }
 
+TEST_F(AboutDialogTest, IsCentredOnlyOnItsFirstShowing) {
+  Form->show();
+  const QPoint Centred = Form->pos();
+  // The user drags it: a move the program did not ask for.
+  Form->move(Centred + QPoint(40, 30));
+  Form->setAttribute(Qt::WA_Moved, false);
+  Form->hide();
+  Form->show();
+  EXPECT_EQ(Form->pos(), Centred + QPoint(40, 30));
+}
+
 TEST_F(AboutDialogTest, TwoNextsReturnToThePageWhereTheyBegan) {
   for (int Start : {0, 1}) {
     Form->tabNote->setCurrentIndex(Start);  // as a click on the tab does
