@@ -1,11 +1,13 @@
 #include "app/f_Roman.h"
 
+#include <qdrawutil.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <chrono>
@@ -45,6 +47,28 @@ class TShowHintFilter : public QObject {
       }
     }
     return QObject::eventFilter(Watched, Event);
+  }
+};
+
+// The tool bar's edges on all four sides: a raised outer edge around a
+// lowered inner one. Lies under the buttons and lets the mouse through.
+class TToolBarEdges : public QWidget {
+ public:
+  explicit TToolBarEdges(QToolBar* Bar) : QWidget(Bar) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(Bar->rect());
+    lower();
+    Bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == parent() && Event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(Watched, Event);
+  }
+  void paintEvent(QPaintEvent* /*Event*/) override {
+    QPainter Painter(this);
+    qDrawShadeRect(&Painter, rect(), palette(), false, 1, 0);
   }
 };
 
@@ -138,9 +162,9 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
   ToolBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
-  // Edges on all four sides: a raised outer edge around a lowered inner one.
-  ToolBar1->setStyleSheet(
-      "QToolBar#ToolBar1 { border: 2px ridge palette(button); padding: 0px; spacing: 0px; }");
+  // The buttons and separators side by side inside the two-pixel edges.
+  ToolBar1->setStyleSheet("QToolBar#ToolBar1 { border: 2px solid transparent; padding: 0px; spacing: 0px; }");
+  new TToolBarEdges(ToolBar1);
   auto* Filter = new TShowHintFilter(ToolBar1);
 
   auto Button = [&](const char* Name, const char* Caption, const char* Hint, const char* Picture) {
