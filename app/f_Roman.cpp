@@ -151,6 +151,10 @@ Tfrm_Main::Tfrm_Main(QWidget* parent)
     move(Screen->availableGeometry().center() - rect().center());
   }
   btnPrev->setFocus();
+  SetAccessibleCaption(lblRoman, "Roman numeral");
+  SetAccessibleCaption(lblWords, "In words");
+  SetAccessibleCaption(lblDecimal, "Decimal number");
+  SetAccessibleCaptions(this);
 
   FormCreate(this);
 }

@@ -134,6 +134,9 @@ TSplashscreen::TSplashscreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen
   Bind(Timer1, &QTimer::timeout, this, &TSplashscreen::Timer1Timer);
   Timer1->start();
 
+  SetAccessibleCaption(Memo1, "Description");
+  SetAccessibleCaptions(this);
+
   // Centred on the screen it will show on.
   if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
     const QRect Area = Screen->availableGeometry();

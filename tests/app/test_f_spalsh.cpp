@@ -196,15 +196,20 @@ TEST_F(StartUpTest, CreatesTheWindowsBehindTheSplashScreenAndTakesItDownAfterThe
   EXPECT_EQ(frm_Main->lblDecimal->text(), QString::number(N));
 }
 
-TEST_F(StartUpTest, ACloseRequestDuringTheHoldIsRefusedAndTheStartGoesOn) {
+TEST_F(StartUpTest, ACloseRequestOrALinkClickDuringTheHoldLeavesTheStartGoingOn) {
+  RecordingShell Shell;
+  SetShellService(&Shell);
   bool Refused = false;
   TStartUpHooks Hooks;
   Hooks.SplashMilliseconds = 200;
   Hooks.StepBegins = [&](int Step) {
     if (Step == 5) Refused = !Splashscreen->close() && Splashscreen->isVisible();
+    if (Step == 6) QTest::mouseClick(Splashscreen->ProUrlLabel1, Qt::LeftButton);
   };
   StartUp(Hooks);
+  SetShellService(nullptr);
   EXPECT_TRUE(Refused);
+  EXPECT_EQ(Shell.Opened.size(), 1u);
   EXPECT_EQ(Splashscreen, nullptr);
   EXPECT_NE(frm_about, nullptr);
 }
