@@ -60,7 +60,8 @@ std::string TWordsConverter::Convert(const std::string& Operand) {
   } catch (const Exception& Error) {
     throw Exception("'" + Operand + "': " + Error.Message());
   }
-  return FToUtf8 ? FToUtf8->Convert(Text) : Text;
+  if (FToUtf8) return FToUtf8->Convert(Text);
+  return Text;
 }
 
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {

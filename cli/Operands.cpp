@@ -1,6 +1,5 @@
 #include "cli/Operands.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -57,10 +56,20 @@ uint32_t ReadCardinal(const std::string& S) {
 long double ReadExtended(const std::string& S) {
   std::size_t I = SkipBlanks(S);
   const std::size_t Start = I;
+  const bool Negative = I < S.size() && S[I] == '-';
   if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
+  // Whole numbers of up to 18 digits are exact in a long double: they are
+  // taken in this one pass, without strtold, which costs more than the rest
+  // of the reading.
   std::size_t Digits = 0;
-  for (; I < S.size() && IsDigit(S[I]); ++I) ++Digits;
-  const std::size_t WholeEnd = I;
+  int64_t Whole = 0;
+  for (; I < S.size() && IsDigit(S[I]); ++I, ++Digits) {
+    if (Digits < 18) Whole = Whole * 10 + (S[I] - '0');
+  }
+  if (I == S.size() && Digits > 0 && Digits <= 18) {
+    const long double Value = static_cast<long double>(Whole);
+    return Negative ? -Value : Value;
+  }
   if (I < S.size() && S[I] == '.') {
     for (++I; I < S.size() && IsDigit(S[I]); ++I) ++Digits;
   }
@@ -74,15 +83,6 @@ long double ReadExtended(const std::string& S) {
   // The end of the checked text must be the end of the string: this also
   // refuses a zero byte inside it, which strtold would take for the end.
   if (!Valid || I != S.size()) throw Exception("'" + S + "' is not a valid number");
-  // Whole numbers of up to 18 digits are exact in a long double: converted
-  // without strtold, which costs more than the rest of the reading.
-  if (I == WholeEnd && Digits <= 18) {
-    const std::size_t First = S[Start] == '+' || S[Start] == '-' ? Start + 1 : Start;
-    int64_t Whole = 0;
-    std::from_chars(S.data() + First, S.data() + I, Whole);
-    const long double Value = static_cast<long double>(Whole);
-    return S[Start] == '-' ? -Value : Value;
-  }
   // The program never sets a locale, so strtold reads the point as "C" does.
   return std::strtold(S.c_str() + Start, nullptr);
 }

@@ -4,29 +4,100 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr std::size_t OutputBufferSize = std::size_t{1} << 16;
+// Standard output in large blocks, written with write(2): the results of a
+// million lines leave in a few hundred calls. The first error stops the
+// writing and is kept.
+class TOutput {
+ public:
+  TOutput() { FBuffer.reserve(2 * BlockSize); }
 
-// Standard output fully buffered in one large block.
-void BufferStandardOutput() {
-  static char Buffer[OutputBufferSize];
-  std::setvbuf(stdout, Buffer, _IOFBF, sizeof Buffer);
-}
+  void WriteLine(const std::string& Line) {
+    FBuffer += Line;
+    FBuffer += '\n';
+    if (FBuffer.size() >= BlockSize) Flush();
+  }
 
-void WriteLine(const std::string& Line) {
-  std::fwrite(Line.data(), 1, Line.size(), stdout);
-  std::putc('\n', stdout);
-}
+  void Flush() {
+    std::size_t Done = 0;
+    while (FError == 0 && Done < FBuffer.size()) {
+      const ssize_t Count = write(STDOUT_FILENO, FBuffer.data() + Done, FBuffer.size() - Done);
+      if (Count >= 0) {
+        Done += static_cast<std::size_t>(Count);
+      } else if (errno != EINTR) {
+        FError = errno;
+      }
+    }
+    FBuffer.clear();
+  }
+
+  int Error() const { return FError; }
+
+ private:
+  static constexpr std::size_t BlockSize = std::size_t{1} << 16;
+  std::string FBuffer;
+  int FError = 0;
+};
+
+// Standard input split into lines at each line feed, read with read(2) in
+// large blocks. A line that is complete in the buffer is handed out before
+// the next read, so a line typed at a terminal is answered at once.
+class TLineReader {
+ public:
+  // The next line, without its line feed and a carriage return before it;
+  // false at the end of the input or after a read error.
+  bool Next(std::string& Line) {
+    for (;;) {
+      const char* Start = FBuffer.data() + FBegin;
+      const auto* Feed = static_cast<const char*>(std::memchr(Start, '\n', FEnd - FBegin));
+      if (Feed || (FEndOfInput && FBegin < FEnd)) {
+        const std::size_t Length = Feed ? static_cast<std::size_t>(Feed - Start) : FEnd - FBegin;
+        FBegin += Feed ? Length + 1 : Length;
+        Line.assign(Start, Length > 0 && Start[Length - 1] == '\r' ? Length - 1 : Length);
+        return true;
+      }
+      if (FEndOfInput) return false;
+      Fill();
+    }
+  }
+
+  int Error() const { return FError; }
+
+ private:
+  // Moves the incomplete line to the front, grows the buffer when that line
+  // fills it, and reads what follows.
+  void Fill() {
+    std::memmove(FBuffer.data(), FBuffer.data() + FBegin, FEnd - FBegin);
+    FEnd -= FBegin;
+    FBegin = 0;
+    if (FEnd == FBuffer.size()) FBuffer.resize(2 * FBuffer.size());
+    ssize_t Count;
+    do {
+      Count = read(STDIN_FILENO, FBuffer.data() + FEnd, FBuffer.size() - FEnd);
+    } while (Count < 0 && errno == EINTR);
+    if (Count > 0) {
+      FEnd += static_cast<std::size_t>(Count);
+    } else {
+      FEndOfInput = true;
+      if (Count < 0) FError = errno;
+    }
+  }
+
+  std::string FBuffer = std::string(std::size_t{1} << 16, '\0');
+  std::size_t FBegin = 0;
+  std::size_t FEnd = 0;
+  bool FEndOfInput = false;
+  int FError = 0;
+};
 
 // LineNumber is 0 for an operand of the command line.
-void Report(const char* Command, uint64_t LineNumber, const char* Message) {
+void Report(TOutput& Output, const char* Command, uint64_t LineNumber, const char* Message) {
   // Results written so far go first, so that a terminal or a file shared by
   // both streams shows them in order.
-  std::fflush(stdout);
+  Output.Flush();
   if (LineNumber == 0) {
     std::fprintf(stderr, "ostrilo-convert: %s: %s\n", Command, Message);
   } else {
@@ -35,28 +106,21 @@ void Report(const char* Command, uint64_t LineNumber, const char* Message) {
   }
 }
 
-bool ConvertOne(const char* Command, TConverter& Converter, const std::string& Operand, uint64_t LineNumber) {
+bool ConvertOne(TOutput& Output, const char* Command, TConverter& Converter, const std::string& Operand,
+                uint64_t LineNumber) {
   try {
-    WriteLine(Converter.Convert(Operand));
+    Output.WriteLine(Converter.Convert(Operand));
     return true;
   } catch (const std::exception& Error) {
-    Report(Command, LineNumber, Error.what());
+    Report(Output, Command, LineNumber, Error.what());
     return false;
   }
 }
 
-// Set by the first write that fails; the conversion stops there.
-int WriteError = 0;
-
-bool OutputFailed() {
-  if (WriteError == 0 && std::ferror(stdout)) WriteError = errno;
-  return WriteError != 0;
-}
-
-int Finish(bool AllConverted) {
-  if (std::fflush(stdout) != 0 || OutputFailed()) {
-    if (WriteError == 0) WriteError = errno;
-    std::fprintf(stderr, "ostrilo-convert: write error: %s\n", std::strerror(WriteError));
+int Finish(TOutput& Output, bool AllConverted) {
+  Output.Flush();
+  if (Output.Error() != 0) {
+    std::fprintf(stderr, "ostrilo-convert: write error: %s\n", std::strerror(Output.Error()));
     return 1;
   }
   return AllConverted ? 0 : 1;
@@ -65,42 +129,30 @@ int Finish(bool AllConverted) {
 }  // namespace
 
 int RunOnOperands(const char* Command, TConverter& Converter, const std::vector<std::string>& Operands) {
-  BufferStandardOutput();
+  TOutput Output;
   bool AllConverted = true;
   for (const std::string& Operand : Operands) {
-    AllConverted &= ConvertOne(Command, Converter, Operand, 0);
-    if (OutputFailed()) break;
+    AllConverted &= ConvertOne(Output, Command, Converter, Operand, 0);
+    if (Output.Error() != 0) break;
   }
-  return Finish(AllConverted);
+  return Finish(Output, AllConverted);
 }
 
 int RunOnStandardInput(const char* Command, TConverter& Converter) {
-  BufferStandardOutput();
   const bool Interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
-  char* Data = nullptr;
-  std::size_t Capacity = 0;
+  TOutput Output;
+  TLineReader Input;
   std::string Line;
   bool AllConverted = true;
-  int ReadError = 0;
-  for (uint64_t Number = 1;; ++Number) {
-    const ssize_t Length = getline(&Data, &Capacity, stdin);
-    if (Length < 0) {
-      ReadError = std::ferror(stdin) ? errno : 0;
-      break;
-    }
-    std::size_t End = static_cast<std::size_t>(Length);
-    if (End > 0 && Data[End - 1] == '\n') --End;
-    if (End > 0 && Data[End - 1] == '\r') --End;
-    Line.assign(Data, End);
-    AllConverted &= ConvertOne(Command, Converter, Line, Number);
-    if (Interactive) std::fflush(stdout);
-    if (OutputFailed()) break;
+  for (uint64_t Number = 1; Input.Next(Line); ++Number) {
+    AllConverted &= ConvertOne(Output, Command, Converter, Line, Number);
+    if (Interactive) Output.Flush();
+    if (Output.Error() != 0) break;
   }
-  std::free(Data);
-  if (ReadError != 0) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "ostrilo-convert: %s: standard input: %s\n", Command, std::strerror(ReadError));
+  if (Input.Error() != 0) {
+    Output.Flush();
+    std::fprintf(stderr, "ostrilo-convert: %s: standard input: %s\n", Command, std::strerror(Input.Error()));
     AllConverted = false;
   }
-  return Finish(AllConverted);
+  return Finish(Output, AllConverted);
 }
