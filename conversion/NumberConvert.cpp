@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 int NajvecaManjaIliJednaka(uint32_t N) {
   for (int I = 0; I < 12; ++I) {
@@ -105,20 +107,268 @@ constexpr int64_t PowersOfTen[19] = {1,
                                      100000000000000000,
                                      1000000000000000000};
 
-// Appends the words of one reading to Text, Separator between every two
+constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+// What a read needs to know of the tables beyond their words, derived from the
+// tables alone whenever one is written (never during a read).
+struct TNumberTablesIndex {
+  // A positive Value of the names table and the first row that holds it.
+  struct TNameStep {
+    int64_t Value;
+    std::size_t Row;
+  };
+  // An order taking part (Exponent 1..18) and the first row with that Exponent.
+  struct TOrderStep {
+    int32_t Exponent;
+    std::size_t Row;
+  };
+  // Count times the word of Row: one step of the greedy spelling.
+  struct TNameRun {
+    std::size_t Row;
+    uint32_t Count;
+  };
+  // What every spelling of an integer raises because of an order row whose
+  // power has no 64-bit value (the first such row decides).
+  enum class TPowerFault : uint8_t { None, InvalidOp, Overflow, ZeroDivide };
+
+  // Integers below SmallLimit, worked out in advance.
+  static constexpr int64_t SmallLimit = 1000;
+
+  // Ascending by Value.
+  std::vector<TNameStep> NameSteps;
+  // The last row naming each digit, or NoRow.
+  std::array<std::size_t, 10> LastDigitRow{};
+  // Descending by Exponent.
+  std::vector<TOrderStep> OrderSteps;
+  // The order step a number of D digits (1..19) is spoken with, or NoRow.
+  std::array<std::size_t, 20> OrderByDigits{};
+  TPowerFault PowerFault = TPowerFault::None;
+
+  // The greedy spelling of every N below SmallLimit from the names table: the
+  // runs of N are SmallRuns[SmallStart[N]] up to SmallRuns[SmallStart[N + 1]].
+  std::vector<uint32_t> SmallStart;
+  std::vector<TNameRun> SmallRuns;
+
+  // Every N below SmallLimit spelled in full, with the ignore-one flag clear,
+  // without and with the feminine flag: its words, as numbers of the Catalog,
+  // or the error the spelling raises. Empty when the tables would make it too
+  // large; a read then spells those numbers step by step, as it does under the
+  // ignore-one flag.
+  struct TSpelling {
+    uint32_t First;  // in SpelledWords
+    uint16_t Count;
+    int16_t Error;   // index into Errors, or -1
+    uint32_t Bytes;  // the words' lengths added up
+  };
+  struct TError {
+    bool Assertion;  // else the general exception
+    std::string Message;
+  };
+  std::vector<TSpelling> Spellings;  // [feminine * SmallLimit + N]
+  std::vector<uint16_t> SpelledWords;
+  std::vector<TError> Errors;
+  // Every word of the tables the index was made from: Name and FeminineName of
+  // each names row, then NameAlone, NameOne, NameFew and NameMany of each
+  // order row.
+  std::vector<std::string_view> Catalog;
+
+  TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders, bool SpellInAdvance);
+
+ private:
+  void IndexNames(const TNumberNames& Names);
+  void IndexOrders(const TNumberOrders& Orders);
+  void SpellSmallNumbers(const TNumberNames& Names, const TNumberOrders& Orders);
+  void SpellNumbersInFull(const TNumberNames& Names, const TNumberOrders& Orders);
+};
+
+namespace {
+
+// N div 10^Exponent and N mod 10^Exponent, for N >= 0 and Exponent 1..18, each
+// by a constant, which the compiler turns into multiplications.
+std::pair<int64_t, int64_t> DivideByPowerOfTen(int64_t N, int32_t Exponent) {
+  const auto U = static_cast<uint64_t>(N);
+  uint64_t Q = 0;
+  switch (Exponent) {
+#define OSTRILO_POWER(E)                           \
+  case E:                                          \
+    Q = U / static_cast<uint64_t>(PowersOfTen[E]); \
+    break;
+    OSTRILO_POWER(1)
+    OSTRILO_POWER(2)
+    OSTRILO_POWER(3)
+    OSTRILO_POWER(4)
+    OSTRILO_POWER(5)
+    OSTRILO_POWER(6)
+    OSTRILO_POWER(7)
+    OSTRILO_POWER(8)
+    OSTRILO_POWER(9)
+    OSTRILO_POWER(10)
+    OSTRILO_POWER(11)
+    OSTRILO_POWER(12)
+    OSTRILO_POWER(13)
+    OSTRILO_POWER(14)
+    OSTRILO_POWER(15)
+    OSTRILO_POWER(16)
+    OSTRILO_POWER(17)
+    OSTRILO_POWER(18)
+#undef OSTRILO_POWER
+    default:
+      return {0, N};  // not the Exponent of an order step
+  }
+  const auto M = static_cast<int64_t>(Q);
+  return {M, N - M * PowersOfTen[Exponent]};
+}
+
+// How many decimal digits N > 0 has.
+std::size_t DigitCount(int64_t N) {
+  const auto U = static_cast<uint64_t>(N);
+  const int Bits = 64 - __builtin_clzll(U);
+  const int Guess = (Bits * 1233) >> 12;  // floor(log10(2^Bits)), at most 18
+  return static_cast<std::size_t>(Guess + 1 - (U < static_cast<uint64_t>(PowersOfTen[Guess]) ? 1 : 0));
+}
+
+// One step of the greedy spelling of N > 0: the row of the greatest Value not
+// above N (the first row of that Value), taken as often as it fits; N keeps the
+// rest. A Count of 0: no row fits.
+TNumberTablesIndex::TNameRun GreedyStep(const std::vector<TNumberTablesIndex::TNameStep>& Steps, int64_t& N) {
+  auto It = std::upper_bound(
+      Steps.begin(), Steps.end(), N,
+      [](int64_t Value, const TNumberTablesIndex::TNameStep& Step) { return Value < Step.Value; });
+  if (It == Steps.begin()) return {0, 0};
+  --It;
+  const int64_t Count = N / It->Value;
+  N %= It->Value;
+  return {It->Row, static_cast<uint32_t>(Count)};
+}
+
+// The forms of an order word, in the order of the Catalog.
+enum TOrderForm { ofAlone, ofOne, ofFew, ofMany };
+
+const std::string& FormOf(const TNumberOrder& Order, int Form) {
+  switch (Form) {
+    case ofAlone:
+      return Order.NameAlone;
+    case ofOne:
+      return Order.NameOne;
+    case ofFew:
+      return Order.NameFew;
+    default:
+      return Order.NameMany;
+  }
+}
+
+// The form of the order word after the multiplier M, before the fallbacks.
+int OrderForm(int64_t M, bool IgnoreOne) {
+  const int64_t LastTwo = M % 100;
+  const int64_t Last = M % 10;
+  if (LastTwo >= 5 && LastTwo <= 20) return ofMany;
+  if (Last == 1 && M == 1 && IgnoreOne) return ofAlone;
+  if (Last == 1) return ofOne;
+  if (Last >= 2 && Last <= 4) return ofFew;
+  return ofMany;
+}
+
+// Which word of a names row is spoken: 0 for Name, 1 for FeminineName.
+int NameField(const TNumberName& Row, bool Feminine) {
+  const int Field = Feminine && !Row.FeminineName.empty() ? 1 : 0;
+  if ((Field ? Row.FeminineName : Row.Name).empty())
+    throw EAssertionFailed("Assertion failure (NumberConvert, line 285)");
+  return Field;
+}
+
+// Spells N >= 0 into Sink: the greatest order not above N with its multiplier
+// and its remainder, or, below every order, the names table taken greedily.
+// Sink gives Integer (which spells a multiplier or a remainder, and may take a
+// short cut), OrderWord (row, form, word) and NameWords (row, field, word,
+// how many times).
+template <class TSink>
+void SpellInteger(TSink& Sink, const TNumberNames& Names, const TNumberOrders& Orders,
+                  const TNumberTablesIndex& Index, bool Feminine, bool IgnoreOne, int64_t N) {
+  if (N == 0) return;
+  if (const std::size_t Chosen = Index.OrderByDigits[DigitCount(N)]; Chosen != NoRow) {
+    const auto& Step = Index.OrderSteps[Chosen];
+    const auto [M, R] = DivideByPowerOfTen(N, Step.Exponent);
+    const TNumberOrder& Order = Orders[Step.Row];
+    int Form = OrderForm(M, IgnoreOne);
+    if (FormOf(Order, Form).empty()) Form = ofOne;
+    if (FormOf(Order, Form).empty()) Form = ofAlone;
+    if (FormOf(Order, Form).empty())
+      throw Exception("NumberToText() Name of the order " + IntToStr(Order.Exponent) + " is not set.");
+    if (!(M == 1 && IgnoreOne)) Sink.Integer(Order.Feminine, IgnoreOne, M);
+    Sink.OrderWord(Step.Row, Form, FormOf(Order, Form));
+    Sink.Integer(false, false, R);
+    return;
+  }
+  if (N < TNumberTablesIndex::SmallLimit && !Index.SmallStart.empty()) {
+    const auto Small = static_cast<std::size_t>(N);
+    for (uint32_t I = Index.SmallStart[Small]; I < Index.SmallStart[Small + 1]; ++I) {
+      const auto& Run = Index.SmallRuns[I];
+      const TNumberName& Row = Names[Run.Row];
+      const int Field = NameField(Row, Feminine);
+      Sink.NameWords(Run.Row, Field, Field ? Row.FeminineName : Row.Name, Run.Count);
+    }
+    return;
+  }
+  while (N > 0) {
+    const auto Run = GreedyStep(Index.NameSteps, N);
+    if (Run.Count == 0) return;  // nothing names what is left: it goes unspoken
+    const TNumberName& Row = Names[Run.Row];
+    const int Field = NameField(Row, Feminine);
+    Sink.NameWords(Run.Row, Field, Field ? Row.FeminineName : Row.Name, Run.Count);
+  }
+}
+
+// Copies N bytes; the short copies of single words take no call.
+inline void Copy(char* To, const char* From, std::size_t N) {
+  if (N > 16) {
+    std::memcpy(To, From, N);
+  } else if (N >= 8) {  // two overlapping words of 8 bytes
+    uint64_t Head, Tail;
+    std::memcpy(&Head, From, 8);
+    std::memcpy(&Tail, From + N - 8, 8);
+    std::memcpy(To, &Head, 8);
+    std::memcpy(To + N - 8, &Tail, 8);
+  } else if (N >= 4) {
+    uint32_t Head, Tail;
+    std::memcpy(&Head, From, 4);
+    std::memcpy(&Tail, From + N - 4, 4);
+    std::memcpy(To, &Head, 4);
+    std::memcpy(To + N - 4, &Tail, 4);
+  } else {
+    for (std::size_t I = 0; I < N; ++I) To[I] = From[I];
+  }
+}
+
+// Appends the words of one reading to its text, Separator between every two
 // non-empty words; an empty word leaves no trace.
 class TSpeaker {
  public:
   TSpeaker(const TNumberNames& Names, const TNumberOrders& Orders, const TNumberTablesIndex& Index,
-           const std::string& Separator, std::string& Text)
-      : FNames(Names), FOrders(Orders), FIndex(Index), FSeparator(Separator), FText(Text) {}
+           const std::string& Separator)
+      : FNames(Names), FOrders(Orders), FIndex(Index), FSeparator(Separator) {}
 
-  void Word(const std::string& W) {
+  TSpeaker(const TSpeaker&) = delete;
+  TSpeaker& operator=(const TSpeaker&) = delete;
+
+  std::string Take() && {
+    if (FText != FLocal) {
+      FHeap.resize(FLength);
+      return std::move(FHeap);
+    }
+    return std::string(FText, FLength);
+  }
+
+  void Word(std::string_view W) {
     if (W.empty()) return;
-    const std::size_t Gap = FText.empty() ? 0 : FSeparator.size();
-    if (W.size() > MaxTextLength || FText.size() + Gap + W.size() > MaxTextLength) RaiseTextTooLong();
-    if (Gap) FText += FSeparator;
-    FText += W;
+    const std::size_t Gap = FLength == 0 ? 0 : FSeparator.size();
+    if (W.size() > MaxTextLength || FLength + Gap + W.size() > MaxTextLength) RaiseTextTooLong();
+    if (FLength + Gap + W.size() > FCapacity) Grow(FLength + Gap + W.size());
+    char* Out = FText + FLength;
+    Copy(Out, FSeparator.data(), Gap);
+    Copy(Out + Gap, W.data(), W.size());
+    FLength += Gap + W.size();
   }
 
   void Words(const std::string& W, uint64_t Count) {
@@ -130,66 +380,115 @@ class TSpeaker {
     for (uint64_t I = 0; I < Count; ++I) Word(W);
   }
 
-  // The Name of the last row whose Value is the digit D (0..9); empty if none.
-  const std::string& DigitName(int D) const {
-    const std::size_t Row = FIndex.LastDigitRow[static_cast<std::size_t>(D)];
-    return Row == TNumberTablesIndex::NoRow ? Empty() : FNames[Row].Name;
-  }
-
-  // Spells N >= 0: the greatest order not above N with its multiplier and its
-  // remainder, or, below every order, the names table taken greedily.
   void Integer(bool Feminine, bool IgnoreOne, int64_t N) {
-    for (const auto& Step : FIndex.OrderSteps) {
-      if (Step.Power > N) continue;
-      const int64_t M = N / Step.Power;
-      const int64_t R = N % Step.Power;
-      const TNumberOrder& Order = FOrders[Step.Row];
-      const std::string* W = &OrderForm(Order, M, IgnoreOne);
-      if (W->empty()) W = &Order.NameOne;
-      if (W->empty()) W = &Order.NameAlone;
-      if (W->empty())
-        throw Exception("NumberToText() Name of the order " + IntToStr(Order.Exponent) + " is not set.");
-      if (!(M == 1 && IgnoreOne)) Integer(Order.Feminine, IgnoreOne, M);
-      Word(*W);
-      Integer(false, false, R);
+    if (N < TNumberTablesIndex::SmallLimit && !IgnoreOne && !FIndex.Spellings.empty()) {
+      const auto& Spelling =
+          FIndex.Spellings[static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N)];
+      if (Spelling.Error >= 0) {
+        const auto& Error = FIndex.Errors[static_cast<std::size_t>(Spelling.Error)];
+        if (Error.Assertion) throw EAssertionFailed(Error.Message);
+        throw Exception(Error.Message);
+      }
+      const uint16_t* Next = FIndex.SpelledWords.data() + Spelling.First;
+      const uint16_t* End = Next + Spelling.Count;
+      // Room for the words and a separator before each, checked once.
+      const std::size_t Room = FLength + Spelling.Bytes + Spelling.Count * FSeparator.size();
+      if (FSeparator.size() > MaxTextLength || Room > MaxTextLength) {
+        for (; Next != End; ++Next) Word(FIndex.Catalog[*Next]);
+        return;
+      }
+      if (Room > FCapacity) Grow(Room);
+      for (; Next != End; ++Next) {
+        const std::string_view W = FIndex.Catalog[*Next];
+        if (FLength) {
+          Copy(FText + FLength, FSeparator.data(), FSeparator.size());
+          FLength += FSeparator.size();
+        }
+        Copy(FText + FLength, W.data(), W.size());
+        FLength += W.size();
+      }
       return;
     }
-    const auto& Steps = FIndex.NameSteps;
-    while (N > 0) {
-      auto It = std::upper_bound(Steps.begin(), Steps.end(), N,
-                                 [](int64_t Value, const auto& Step) { return Value < Step.Value; });
-      if (It == Steps.begin()) return;  // nothing names what is left: it goes unspoken
-      --It;
-      const int64_t Count = N / It->Value;
-      N %= It->Value;
-      const TNumberName& Row = FNames[It->Row];
-      const std::string& W = Feminine && !Row.FeminineName.empty() ? Row.FeminineName : Row.Name;
-      if (W.empty()) throw EAssertionFailed("Assertion failure (NumberConvert, line 285)");
-      Words(W, static_cast<uint64_t>(Count));
-    }
+    SpellInteger(*this, FNames, FOrders, FIndex, Feminine, IgnoreOne, N);
+  }
+
+  void OrderWord(std::size_t, int, const std::string& W) { Word(W); }
+  void NameWords(std::size_t, int, const std::string& W, uint64_t Count) { Words(W, Count); }
+
+  // The Name of the last row whose Value is the digit D (0..9); empty if none.
+  const std::string& DigitName(int D) const {
+    static const std::string Nothing;
+    const std::size_t Row = FIndex.LastDigitRow[static_cast<std::size_t>(D)];
+    return Row == NoRow ? Nothing : FNames[Row].Name;
   }
 
  private:
-  static const std::string& Empty() {
-    static const std::string Nothing;
-    return Nothing;
-  }
-
-  static const std::string& OrderForm(const TNumberOrder& Order, int64_t M, bool IgnoreOne) {
-    const int64_t LastTwo = M % 100;
-    const int64_t Last = M % 10;
-    if (LastTwo >= 5 && LastTwo <= 20) return Order.NameMany;
-    if (Last == 1 && M == 1 && IgnoreOne) return Order.NameAlone;
-    if (Last == 1) return Order.NameOne;
-    if (Last >= 2 && Last <= 4) return Order.NameFew;
-    return Order.NameMany;
-  }
-
   const TNumberNames& FNames;
   const TNumberOrders& FOrders;
   const TNumberTablesIndex& FIndex;
   const std::string& FSeparator;
-  std::string& FText;
+  // The text so far: FLength bytes at FText, which is FLocal until it is too
+  // small, then FHeap's buffer.
+  char FLocal[256];
+  std::string FHeap;
+  char* FText = FLocal;
+  std::size_t FCapacity = sizeof FLocal;
+  std::size_t FLength = 0;
+
+  void Grow(std::size_t Needed) {
+    const std::size_t Capacity = std::max(2 * FCapacity, Needed);
+    if (FText == FLocal) {
+      FHeap.resize(Capacity);
+      std::memcpy(FHeap.data(), FLocal, FLength);
+    } else {
+      FHeap.resize(Capacity);
+    }
+    FText = FHeap.data();
+    FCapacity = Capacity;
+  }
+};
+
+// Collects the words of a spelling of a small number, for the index; the
+// numbers below it are already spelled there.
+class TRecorder {
+ public:
+  TRecorder(TNumberTablesIndex& Index, std::size_t NameRows, std::size_t Budget)
+      : FIndex(Index), FNameRows(NameRows), FBudget(Budget) {}
+
+  bool Overflowed() const noexcept { return FOverflowed; }
+  void GiveUp() noexcept { FOverflowed = true; }
+
+  // Multipliers and remainders of a spelling with the ignore-one flag clear
+  // have it clear too.
+  void Integer(bool Feminine, bool, int64_t N) {
+    const auto& Spelling =
+        FIndex.Spellings[static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N)];
+    if (Spelling.Error >= 0) throw Spelling;
+    for (uint32_t I = Spelling.First; I < Spelling.First + Spelling.Count; ++I) Add(FIndex.SpelledWords[I]);
+  }
+
+  void OrderWord(std::size_t Row, int Form, const std::string& W) {
+    if (!W.empty()) Add(2 * FNameRows + 4 * Row + static_cast<std::size_t>(Form));
+  }
+
+  void NameWords(std::size_t Row, int Field, const std::string& W, uint64_t Count) {
+    if (W.empty()) return;
+    for (uint64_t I = 0; I < Count && !FOverflowed; ++I) Add(2 * Row + static_cast<std::size_t>(Field));
+  }
+
+ private:
+  void Add(std::size_t Word) {
+    if (FIndex.SpelledWords.size() >= FBudget) {
+      FOverflowed = true;
+      return;
+    }
+    FIndex.SpelledWords.push_back(static_cast<uint16_t>(Word));
+  }
+
+  TNumberTablesIndex& FIndex;
+  std::size_t FNameRows;
+  std::size_t FBudget;
+  bool FOverflowed = false;
 };
 
 void Speak(TSpeaker& Speaker, const TNumberTablesIndex& Index, const std::string& MinusName,
@@ -226,12 +525,28 @@ void Speak(TSpeaker& Speaker, const TNumberTablesIndex& Index, const std::string
   }
 }
 
-// The value of an 80-bit pattern as the arithmetic sees it. Infinities, NaNs
-// and the patterns the floating-point unit rejects as operands (unnormals,
-// pseudo-infinities, pseudo-NaNs) raise EInvalidOp; a pseudo-denormal gives
-// the value the unit reads in it.
-long double FiniteValue(long double Number) {
+struct TSplitNumber {
+  int64_t IntegerPart;
+  int64_t FractionDigits;
+  int32_t FractionZeros;
+  bool MinusBeforeZero;  // a Number between -1 and 0: the minus word goes before "zero"
+};
+
+// Number truncated toward zero as a 64-bit integer, the exact magnitude of
+// the rest, and whether Number is below zero. Infinities, NaNs, and the
+// encodings the floating-point unit rejects as operands (unnormals,
+// pseudo-infinities, pseudo-NaNs) raise EInvalidOp, as does a truncation
+// outside -2^63 .. 2^63 - 1; a pseudo-denormal has the value the unit reads
+// in it.
+struct TWholeAndRest {
+  int64_t IntegerPart;
+  long double Rest;
+  bool Negative;
+};
+
 #if defined(__x86_64__) || defined(__i386__)
+// Worked out on the bits of the 80-bit format: no rounding-mode switches.
+TWholeAndRest SplitWhole(long double Number) {
   uint64_t Significand;
   uint16_t SignExponent;
   std::memcpy(&Significand, &Number, sizeof Significand);
@@ -240,45 +555,59 @@ long double FiniteValue(long double Number) {
   const unsigned Exponent = SignExponent & 0x7FFFu;
   const bool IntegerBit = (Significand >> 63) != 0;
   if (Exponent == 0x7FFFu || (Exponent != 0 && !IntegerBit)) RaiseInvalidOp();
-  if (Exponent == 0) {
-    const long double Magnitude = std::ldexp(static_cast<long double>(Significand), -16445);
-    return (SignExponent & 0x8000u) ? -Magnitude : Magnitude;
+  const bool Signed = (SignExponent & 0x8000u) != 0;
+  if (Exponent == 0)  // zero, or below 2^-16381: Significand x 2^-16445
+    return {0, std::ldexp(static_cast<long double>(Significand), -16445), Signed && Significand != 0};
+  const int Power = static_cast<int>(Exponent) - 16383;  // Number is Significand x 2^(Power - 63)
+  if (Power < 0) return {0, std::fabs(Number), Signed};
+  if (Power >= 63) {
+    if (Power == 63 && Signed && Significand == 0x8000000000000000u) return {INT64_MIN, 0, true};
+    RaiseInvalidOp();
   }
-  return Number;
-#else
-  if (!std::isfinite(Number)) RaiseInvalidOp();
-  return Number;
-#endif
+  const int Shift = 63 - Power;  // 1 .. 63
+  const auto Whole = static_cast<int64_t>(Significand >> Shift);
+  const uint64_t RestBits = Significand & ((uint64_t{1} << Shift) - 1);
+  long double Rest = 0;
+  if (RestBits != 0) {
+    // RestBits x 2^-Shift, exact: RestBits is below 2^63.
+    long double Scale;
+    const uint64_t One = uint64_t{1} << 63;
+    const auto ScaleExponent = static_cast<uint16_t>(16383 - Shift);
+    std::memcpy(&Scale, &One, sizeof One);
+    std::memcpy(reinterpret_cast<unsigned char*>(&Scale) + sizeof One, &ScaleExponent, sizeof ScaleExponent);
+    Rest = static_cast<long double>(static_cast<int64_t>(RestBits)) * Scale;
+  }
+  return {Signed ? -Whole : Whole, Rest, Signed};
 }
-
-struct TSplitNumber {
-  int64_t IntegerPart;
-  int64_t FractionDigits;
-  int32_t FractionZeros;
-  bool MinusBeforeZero;  // a Number between -1 and 0: the minus word goes before "zero"
-};
+#else
+TWholeAndRest SplitWhole(long double Number) {
+  if (!std::isfinite(Number)) RaiseInvalidOp();
+  const long double Whole = std::trunc(Number);
+  if (!(Whole >= -0x1p63L && Whole < 0x1p63L)) RaiseInvalidOp();
+  return {static_cast<int64_t>(Whole), std::fabs(Number - Whole), Number < 0};
+}
+#endif
 
 // Splits Number, every step in the extended format, each taken to the nearest.
 TSplitNumber SplitNumber(long double Number) {
-  const long double X = FiniteValue(Number);
-  const long double Whole = std::trunc(X);
-  if (!(Whole >= -0x1p63L && Whole < 0x1p63L)) RaiseInvalidOp();
-  int64_t IntegerPart = static_cast<int64_t>(Whole);
-  long double F = std::fabs(X - Whole);  // exact
+  auto [IntegerPart, F, Negative] = SplitWhole(Number);
   int32_t FractionZeros = 0;
-  constexpr long double Tolerance = 1e-12L;
-  while (F > 0 && 10 * F - 1 < -Tolerance) {
-    F = 10 * F;
-    ++FractionZeros;  // at most some 4950 times: F is at least 2^-16445
+  int64_t Scaled = 0;
+  if (F > 0) {
+    constexpr long double Tolerance = 1e-12L;
+    while (F > 0 && 10 * F - 1 < -Tolerance) {
+      F = 10 * F;
+      ++FractionZeros;  // at most some 4950 times: F is at least 2^-16445
+    }
+    // To the nearest, ties to even, in the default rounding mode.
+    Scaled = std::llrint(F * 1e12L);
+    if (Scaled == PowersOfTen[12]) {
+      // Twelve nines rounded up: the fraction becomes a whole unit, away from zero.
+      IntegerPart = CarryIntoIntegerPart(IntegerPart, Negative);
+      Scaled = 0;
+    }
   }
-  // To the nearest, ties to even, in the default rounding mode.
-  int64_t Scaled = std::llrint(F * 1e12L);
-  if (Scaled == PowersOfTen[12]) {
-    // Twelve nines rounded up: the fraction becomes a whole unit, away from zero.
-    IntegerPart = CarryIntoIntegerPart(IntegerPart, X < 0);
-    Scaled = 0;
-  }
-  return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros, X < 0 && IntegerPart == 0};
+  return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros, Negative && IntegerPart == 0};
 }
 
 // The English tables: the names are the same for both usages, the orders
@@ -363,8 +692,14 @@ int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative) {
   return Result;
 }
 
+TNumberTablesIndex::TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders,
+                                       bool SpellInAdvance) {
+  IndexNames(Names);
+  IndexOrders(Orders);
+  if (SpellInAdvance) SpellSmallNumbers(Names, Orders);
+}
+
 void TNumberTablesIndex::IndexNames(const TNumberNames& Names) {
-  NameSteps.clear();
   LastDigitRow.fill(NoRow);
   for (std::size_t Row = 0; Row < Names.size(); ++Row) {
     const int32_t Value = Names[Row].Value;
@@ -379,9 +714,30 @@ void TNumberTablesIndex::IndexNames(const TNumberNames& Names) {
                   NameSteps.end());
 }
 
+void TNumberTablesIndex::SpellSmallNumbers(const TNumberNames& Names, const TNumberOrders& Orders) {
+  // The greedy spelling from the names table first: the greatest Value not
+  // above N as often as it fits, then the spelling of what is left, which is
+  // smaller and already there.
+  SmallStart.assign(1, 0);
+  std::size_t Above = 0;  // the first step whose Value is above N
+  for (int64_t N = 0; N < SmallLimit; ++N) {
+    while (Above < NameSteps.size() && NameSteps[Above].Value <= N) ++Above;
+    if (N > 0 && Above > 0) {
+      const TNameStep& Step = NameSteps[Above - 1];
+      SmallRuns.push_back({Step.Row, static_cast<uint32_t>(N / Step.Value)});
+      const auto Left = static_cast<std::size_t>(N % Step.Value);
+      for (uint32_t I = SmallStart[Left]; I < SmallStart[Left + 1]; ++I) {
+        const TNameRun Run = SmallRuns[I];
+        SmallRuns.push_back(Run);
+      }
+    }
+    SmallStart.push_back(static_cast<uint32_t>(SmallRuns.size()));
+  }
+
+  SpellNumbersInFull(Names, Orders);
+}
+
 void TNumberTablesIndex::IndexOrders(const TNumberOrders& Orders) {
-  OrderSteps.clear();
-  PowerFault = TPowerFault::None;
   for (std::size_t Row = 0; Row < Orders.size(); ++Row) {
     const int32_t Exponent = Orders[Row].Exponent;
     if (Exponent < 0 || Exponent > 18) {
@@ -395,25 +751,83 @@ void TNumberTablesIndex::IndexOrders(const TNumberOrders& Orders) {
       continue;
     }
     if (Exponent == 0) continue;  // its multiplier is the number itself: never chosen
-    const int64_t Power = PowersOfTen[Exponent];
     const bool Seen = std::any_of(OrderSteps.begin(), OrderSteps.end(),
-                                  [Power](const TOrderStep& Step) { return Step.Power == Power; });
-    if (!Seen) OrderSteps.push_back({Power, Row});
+                                  [Exponent](const TOrderStep& Step) { return Step.Exponent == Exponent; });
+    if (!Seen) OrderSteps.push_back({Exponent, Row});
   }
   std::sort(OrderSteps.begin(), OrderSteps.end(),
-            [](const TOrderStep& A, const TOrderStep& B) { return A.Power > B.Power; });
+            [](const TOrderStep& A, const TOrderStep& B) { return A.Exponent > B.Exponent; });
+  // A number of D digits lies from 10^(D-1) on: its order is the greatest
+  // Exponent up to D - 1.
+  OrderByDigits.fill(NoRow);
+  for (std::size_t Digits = 1; Digits < OrderByDigits.size(); ++Digits)
+    for (std::size_t Step = 0; Step < OrderSteps.size(); ++Step)
+      if (static_cast<std::size_t>(OrderSteps[Step].Exponent) < Digits) {
+        OrderByDigits[Digits] = Step;
+        break;
+      }
+}
+
+void TNumberTablesIndex::SpellNumbersInFull(const TNumberNames& Names, const TNumberOrders& Orders) {
+  // Each number is spelled by the same steps as a read takes, its multiplier
+  // and remainder (both smaller) taken from what is already spelled.
+  constexpr std::size_t Budget = 65535;                      // words in all, and in any one spelling
+  if (2 * Names.size() + 4 * Orders.size() > 65536) return;  // words numbered in 16 bits
+  for (const TNumberName& Row : Names) Catalog.insert(Catalog.end(), {Row.Name, Row.FeminineName});
+  for (const TNumberOrder& Row : Orders)
+    Catalog.insert(Catalog.end(), {Row.NameAlone, Row.NameOne, Row.NameFew, Row.NameMany});
+  Spellings.resize(2 * SmallLimit);
+  // Without any FeminineName the feminine flag changes nothing.
+  const bool AnyFeminine = std::any_of(Names.begin(), Names.end(),
+                                       [](const TNumberName& Row) { return !Row.FeminineName.empty(); });
+  TRecorder Recorder(*this, Names.size(), Budget);
+  for (int64_t N = 0; N < SmallLimit; ++N) {
+    for (const bool Feminine : {false, true}) {
+      auto& Spelling = Spellings[static_cast<std::size_t>(Feminine * SmallLimit + N)];
+      if (Feminine && !AnyFeminine) {
+        Spelling = Spellings[static_cast<std::size_t>(N)];
+        continue;
+      }
+      const auto First = static_cast<uint32_t>(SpelledWords.size());
+      Spelling = {First, 0, -1, 0};
+      try {
+        SpellInteger(Recorder, Names, Orders, *this, Feminine, false, N);
+        Spelling.Count = static_cast<uint16_t>(SpelledWords.size() - First);
+        uint64_t Bytes = 0;
+        for (std::size_t I = First; I < SpelledWords.size(); ++I) Bytes += Catalog[SpelledWords[I]].size();
+        if (Bytes > UINT32_MAX) Recorder.GiveUp();
+        Spelling.Bytes = static_cast<uint32_t>(Bytes);
+      } catch (const TSpelling& Failed) {
+        SpelledWords.resize(First);
+        Spelling.Error = Failed.Error;
+      } catch (const EAssertionFailed& Error) {
+        SpelledWords.resize(First);
+        Spelling.Error = static_cast<int16_t>(Errors.size());
+        Errors.push_back({true, Error.Message()});
+      } catch (const Exception& Error) {
+        SpelledWords.resize(First);
+        Spelling.Error = static_cast<int16_t>(Errors.size());
+        Errors.push_back({false, Error.Message()});
+      }
+      if (Recorder.Overflowed()) {
+        // Words repeated beyond reason: these tables are read step by step.
+        Spellings.clear();
+        SpelledWords.clear();
+        Errors.clear();
+        Catalog.clear();
+        return;
+      }
+    }
+  }
 }
 
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
                          int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
                          int32_t FractionZeros, const std::string& Separator, bool IgnoreOne) {
-  TNumberTablesIndex Index;
-  Index.IndexNames(Names);
-  Index.IndexOrders(Orders);
-  std::string Text;
-  TSpeaker Speaker(Names, Orders, Index, Separator, Text);
+  const TNumberTablesIndex Index(Names, Orders, false);
+  TSpeaker Speaker(Names, Orders, Index, Separator);
   Speak(Speaker, Index, MinusName, IntegerPart, DecimalSeparator, FractionDigits, FractionZeros, IgnoreOne);
-  return Text;
+  return std::move(Speaker).Take();
 }
 
 TNumberToText::TNumberToText(TComponent* Owner) : TComponent(Owner) {
@@ -430,15 +844,13 @@ void TNumberToText::SetLanguage(TNumberLanguage Value) {
     case nlEnglishBritish:
       FDecimalSeparator = "point";
       FMinusName = "minus";
-      SetNames(EnglishNames());
-      SetOrders(EnglishOrders(Value == nlEnglishBritish));
+      Install(EnglishNames(), EnglishOrders(Value == nlEnglishBritish));
       break;
     case nlSerbian:
     case nlSerbianFont:
       FDecimalSeparator = "zarez";
       FMinusName = "minus";
-      SetNames(SerbianNames(Value == nlSerbianFont));
-      SetOrders(SerbianOrders());
+      Install(SerbianNames(Value == nlSerbianFont), SerbianOrders());
       break;
     default:  // nlCustom, and anything outside the enumeration: the tables stay
       break;
@@ -446,16 +858,19 @@ void TNumberToText::SetLanguage(TNumberLanguage Value) {
 }
 
 void TNumberToText::SetNames(TNumberNames Value) {
-  TNumberTablesIndex Index = FIndex;
-  Index.IndexNames(Value);
-  FNames = std::move(Value);
-  FIndex = std::move(Index);
+  Install(std::move(Value), FOrders);
 }
 
 void TNumberToText::SetOrders(TNumberOrders Value) {
-  TNumberTablesIndex Index = FIndex;
-  Index.IndexOrders(Value);
-  FOrders = std::move(Value);
+  Install(FNames, std::move(Value));
+}
+
+void TNumberToText::Install(TNumberNames Names, TNumberOrders Orders) {
+  // The index points into the two vectors; moving them keeps their elements
+  // where they are.
+  auto Index = std::make_shared<const TNumberTablesIndex>(Names, Orders, true);
+  FNames = std::move(Names);
+  FOrders = std::move(Orders);
   FIndex = std::move(Index);
 }
 
@@ -508,13 +923,11 @@ const TPublishedProperties& TNumberToText::PublishedProperties() const {
 
 std::string TNumberToText::Text() const {
   const TSplitNumber Split = SplitNumber(FNumber);
-  std::string Result;
-  Result.reserve(160);
-  TSpeaker Speaker(FNames, FOrders, FIndex, FSeparator, Result);
+  TSpeaker Speaker(FNames, FOrders, *FIndex, FSeparator);
   if (Split.MinusBeforeZero) Speaker.Word(FMinusName);
-  Speak(Speaker, FIndex, FMinusName, Split.IntegerPart, FDecimalSeparator, Split.FractionDigits,
+  Speak(Speaker, *FIndex, FMinusName, Split.IntegerPart, FDecimalSeparator, Split.FractionDigits,
         Split.FractionZeros, FIgnoreOne);
-  return Result;
+  return std::move(Speaker).Take();
 }
 
 void TNumberToText::SetText(const std::string&) {

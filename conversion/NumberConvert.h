@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,41 +96,15 @@ int64_t StripTrailingZeros(int64_t X);
 // words of the two tables and Separator between every two words. Raises
 // Exception for a negative FractionDigits or an order row without words,
 // EAssertionFailed for an empty word of the names table, EIntOverflow for an
-// IntegerPart of -2^63, and EInvalidOp, EOverflow or EZeroDivide for an order
-// Exponent outside 0..18 (whenever IntegerPart is not 0).
+// IntegerPart of -2^63, EInvalidOp, EOverflow or EZeroDivide for an order
+// Exponent outside 0..18 (whenever IntegerPart is not 0), and Exception
+// "NumberToText() Text is too long." where the words would pass 256 MiB.
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
                          int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
                          int32_t FractionZeros, const std::string& Separator, bool IgnoreOne);
 
-// What a read of Text needs to know of the tables, beyond their words: derived
-// from the tables alone each time one is written, never during a read.
-struct TNumberTablesIndex {
-  // A positive Value of the names table and the first row that holds it,
-  // ascending by Value.
-  struct TNameStep {
-    int64_t Value;
-    std::size_t Row;
-  };
-  // An order taking part (Exponent 1..18): its power and the first row with
-  // that Exponent, descending by power.
-  struct TOrderStep {
-    int64_t Power;
-    std::size_t Row;
-  };
-  // What every spelling of an integer raises because of an order row whose
-  // power has no 64-bit value (the first such row decides).
-  enum class TPowerFault : uint8_t { None, InvalidOp, Overflow, ZeroDivide };
-
-  std::vector<TNameStep> NameSteps;
-  // The last row naming each digit, or NoRow.
-  static constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
-  std::array<std::size_t, 10> LastDigitRow{};
-  std::vector<TOrderStep> OrderSteps;
-  TPowerFault PowerFault = TPowerFault::None;
-
-  void IndexNames(const TNumberNames& Names);
-  void IndexOrders(const TNumberOrders& Orders);
-};
+// Lookups derived from the two tables, built whenever a table is written.
+struct TNumberTablesIndex;
 
 // Speaks an extended-precision number in words. Writing Language installs the
 // tables of a built-in language; reading Text converts Number afresh each time.
@@ -186,7 +161,10 @@ class TNumberToText : public TComponent {
   long double FNumber = 0;
   TNumberNames FNames;
   TNumberOrders FOrders;
-  TNumberTablesIndex FIndex;
+  std::shared_ptr<const TNumberTablesIndex> FIndex;
+
+  // Makes the two tables these, and indexes them.
+  void Install(TNumberNames Names, TNumberOrders Orders);
 };
 
 // Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where

@@ -545,6 +545,77 @@ TEST(NumberToText, RefusesATextOfAbsurdLength) {
                    "NumberToText() Text is too long.");
 }
 
+// The outcome of a reading: its text, or the kind and message of its error.
+template <typename TRead>
+std::string Outcome(TRead Read) {
+  try {
+    return Read();
+  } catch (const Exception& Error) {
+    return std::string(typeid(Error).name()) + ": " + Error.Message();
+  }
+}
+
+TEST(NumberToText, TheComponentReadsIntegersAsTheRoutineDoesWhateverTheTables) {
+  // The component reads through lookups made when its tables are written; the
+  // routine works from the bare tables. Tables worn down at random must still
+  // give the same text or the same error.
+  std::mt19937_64 Random(31);
+  const auto Pick = [&Random](std::size_t Bound) { return static_cast<std::size_t>(Random() % Bound); };
+  const std::string Words[] = {"", "a", "bb", "ccc-ccc", "dddddddddddddddddddd"};
+  for (int Round = 0; Round < 60; ++Round) {
+    TNumberToText Source(nullptr);
+    Source.SetLanguage(static_cast<TNumberLanguage>(Round % 4));
+    TNumberNames Names = Source.Names();
+    TNumberOrders Orders = Source.Orders();
+    for (int Change = Round % 7; Change > 0; --Change) {
+      TNumberName& Name = Names[Pick(Names.size())];
+      TNumberOrder& Order = Orders[Pick(Orders.size())];
+      switch (Pick(7)) {
+        case 0:
+          Name.Name = Words[Pick(5)];
+          break;
+        case 1:
+          Name.FeminineName = Words[Pick(5)];
+          break;
+        case 2:
+          Names.erase(Names.begin() + static_cast<std::ptrdiff_t>(Pick(Names.size())));
+          break;
+        case 3:
+          Order.Feminine = !Order.Feminine;
+          break;
+        case 4:
+          Order.Exponent = static_cast<int32_t>(Pick(19));
+          break;
+        case 5:
+          (Pick(2) ? Order.NameOne : Order.NameAlone) = Words[Pick(5)];
+          break;
+        default:
+          (Pick(2) ? Order.NameFew : Order.NameMany) = Words[Pick(5)];
+          break;
+      }
+    }
+    TNumberToText Words_(nullptr);
+    Words_.SetLanguage(nlCustom);
+    Words_.SetNames(Names);
+    Words_.SetOrders(Orders);
+    Words_.SetSeparator(Round % 3 ? " " : "");
+    for (int I = 0; I < 200; ++I) {
+      const int Digits = 1 + I % 18;
+      int64_t N = static_cast<int64_t>(Random() % 1000000000000000000u);
+      for (int D = Digits; D < 18; ++D) N /= 10;
+      if (I % 5 == 0) N = -N;
+      const bool IgnoreOne = I % 2 == 1;
+      Words_.SetIgnoreOne(IgnoreOne);
+      Words_.SetNumber(static_cast<long double>(N));
+      EXPECT_EQ(Outcome([&] { return Words_.Text(); }), Outcome([&] {
+                  return NumberToText(Names, Orders, "minus", N, "point", 0, 0, Words_.Separator(),
+                                      IgnoreOne);
+                }))
+          << "round " << Round << ", " << N;
+    }
+  }
+}
+
 TEST(StripTrailingZeros, DropsOnlyTrailingZeros) {
   const struct {
     int64_t In, Out;
