@@ -3,10 +3,11 @@
 // letter or when its value exceeds 2147483647; otherwise both values agree.
 //
 // Texts long enough to pass the 32-bit range do not fit libFuzzer's inputs, so
-// an input that starts with the byte 0xFF is a pattern instead:
-//   0xFF, three bytes of a repeat count (little endian), one byte L, L bytes of
-//   a unit, then a tail: the text is the unit repeated, then the tail, cut at
-//   MaxLength bytes.
+// an input that starts with the two bytes 0xFF 0xFF is a pattern instead:
+//   0xFF 0xFF, three bytes of a repeat count (little endian), one byte L, L
+//   bytes of a unit, then a tail: the text is the unit repeated, then the
+//   tail, cut at MaxLength bytes. (Two marker bytes keep the slow long texts
+//   rare among the mutations of short ones.)
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,16 +25,22 @@ constexpr std::size_t MaxLength = 2'200'000;
 #define OSTRILO_NO_COVERAGE __attribute__((no_sanitize("coverage")))
 
 OSTRILO_NO_COVERAGE std::string TextOf(const uint8_t* Data, std::size_t Size) {
-  if (Size < 5 || Data[0] != 0xFF) return std::string(reinterpret_cast<const char*>(Data), Size);
+  if (Size < 6 || Data[0] != 0xFF || Data[1] != 0xFF)
+    return std::string(reinterpret_cast<const char*>(Data), Size);
+  Data += 1;
+  Size -= 1;
   const std::size_t Repeats = Data[1] | std::size_t{Data[2]} << 8 | std::size_t{Data[3]} << 16;
   const std::size_t UnitLength = std::min<std::size_t>(Data[4], Size - 5);
   const std::string Unit(reinterpret_cast<const char*>(Data + 5), UnitLength);
   const std::string Tail(reinterpret_cast<const char*>(Data + 5 + UnitLength), Size - 5 - UnitLength);
   std::string Text;
-  if (!Unit.empty()) {
-    const std::size_t Count = std::min(Repeats, MaxLength / Unit.size());
-    Text.reserve(Count * Unit.size() + Tail.size());
-    for (std::size_t I = 0; I < Count; ++I) Text += Unit;
+  const std::size_t Length = Unit.empty() ? 0 : std::min(Repeats, MaxLength / Unit.size()) * Unit.size();
+  if (Length > 0) {
+    // By doubling: a handful of appends, whatever the count.
+    Text.reserve(Length + Tail.size());
+    Text = Unit;
+    while (Text.size() * 2 <= Length) Text += Text;
+    Text.append(Text, 0, Length - Text.size());
   }
   Text += Tail;
   if (Text.size() > MaxLength) Text.resize(MaxLength);
