@@ -1,0 +1,104 @@
+"""Runs every benchmark of scripts/bench in one go and prints one table: each
+row our figure, the figure of its peer or bound measured in the same run, and
+their ratio (ours / theirs; below 1 means ours is faster or smaller).
+
+Times are CPU times (the median of the repetitions), so that other work on the
+machine disturbs them less. Standard library only; run with the Python that
+has the roman package (Debian's /usr/bin/python3 with python3-roman).
+
+    report.py --build BUILD_DIR [--repetitions N]
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def google_benchmark(program, pattern, repetitions):
+    """Median CPU time in nanoseconds of each benchmark matching pattern."""
+    output = subprocess.run(
+        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
+         "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
+        check=True, capture_output=True, text=True).stdout
+    times = {}
+    for run in json.loads(output)["benchmarks"]:
+        if run.get("aggregate_name") == "median" or (repetitions == 1 and run.get("run_type") == "iteration"):
+            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[run["time_unit"]]
+            times[run["run_name"]] = run["cpu_time"] * scale
+    return times
+
+
+def peak_memory_kib(command, environment):
+    """Peak resident memory of a program run to its end, in KiB."""
+    process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("%s failed" % command[0])
+    return usage.ru_maxrss
+
+
+def duration(nanoseconds):
+    for unit, size in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
+        if nanoseconds >= size:
+            return "%.3g %s" % (nanoseconds / size, unit)
+    return "%.3g ns" % nanoseconds
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--repetitions", type=int, default=3)
+    arguments = parser.parse_args()
+    bench = os.path.join(arguments.build, "bench")
+    rows = []  # (what, ours, against, our figure, their figure, as text)
+
+    core = google_benchmark(os.path.join(bench, "ostrilo_bench"),
+                            "Largest|SameLength|TenMillion|EnglishUS|enUS|1To4999", arguments.repetitions)
+    rows.append(("Roman numeral of 4294967295", "NumberToRoman", "fill a string of its length",
+                 core["BM_NumberToRoman_Largest"], core["BM_FillString_SameLength"], duration))
+    rows.append(("read 10 million letters", "RomanToNumber", "plain byte sum",
+                 core["BM_RomanToNumber_TenMillion"], core["BM_ByteSum_TenMillion"], duration))
+    per_number = 4096  # numbers per iteration in bench_text.cpp
+    rows.append(("words, per number", "Text (US English)", "ICU spell-out en_US",
+                 core["BM_Text_EnglishUS"] / per_number, core["BM_IcuSpellOut_enUS"] / per_number, duration))
+
+    python = subprocess.run([sys.executable, os.path.join(HERE, "roman_peer.py")],
+                            check=True, capture_output=True, text=True)
+    peer = json.loads(python.stdout)
+    rows.append(("write 1..4999", "NumberToRoman", "Python roman.toRoman",
+                 core["BM_NumberToRoman_1To4999"], peer["toRoman_ns"], duration))
+    rows.append(("read 1..4999", "RomanToNumber", "Python roman.fromRoman",
+                 core["BM_RomanToNumber_1To4999"], peer["fromRoman_ns"], duration))
+
+    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    window = os.path.join(bench, "ostrilo_bench_window")
+    if os.path.exists(window):
+        os.environ["QT_QPA_PLATFORM"] = "offscreen"
+        clicks = google_benchmark(window, "NextClick|SetTextRepaint", arguments.repetitions)
+        rows.append(("Next, per click (handler + repaint)", "main window", "bare QLabel setText + repaint",
+                     clicks["BM_MainWindow_NextClick"], clicks["BM_BareLabel_SetTextRepaint"], duration))
+
+    program = os.path.join(arguments.build, "app", "ostrilo")
+    bare = os.path.join(bench, "ostrilo_bare_window")
+    if os.path.exists(program) and os.path.exists(bare):
+        ours = peak_memory_kib([program], dict(offscreen, OSTRILO_QUIT_WHEN_SHOWN="1"))
+        theirs = peak_memory_kib([bare], offscreen)
+        rows.append(("peak memory, start to main window", "ostrilo", "bare Qt main window with a label",
+                     ours, theirs, lambda kib: "%.1f MiB" % (kib / 1024)))
+
+    header = ("measure", "ours", "figure", "against", "figure", "ratio")
+    table = [header] + [(what, name, shown(mine), peer_name, shown(theirs), "%.2f" % (mine / theirs))
+                        for what, name, peer_name, mine, theirs, shown in rows]
+    widths = [max(len(row[column]) for row in table) for column in range(len(header))]
+    for index, row in enumerate(table):
+        print("  ".join(cell.rjust(width) if column in (2, 4, 5) else cell.ljust(width)
+                        for column, (cell, width) in enumerate(zip(row, widths))).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+
+
+if __name__ == "__main__":
+    main()
