@@ -431,16 +431,25 @@ class TMonkey {
         if (!Chance(20)) return Click(W.btnNext);
         // Exit: the window closes; as the program would start anew, it is
         // shown again.
-        const int How = Pick(3);
+        int How = Pick(3);
+        // A narrow window's tool bar folds the button away: the user takes the
+        // shortcut then.
+        if (How == 0 && !W.btnClose->isVisible()) How = 1;
+        const bool Active = W.isActiveWindow();
+        std::string Done;
         if (How == 0)
-          Click(W.btnClose);
+          Done = Click(W.btnClose);
         else if (How == 1)
-          Key(&W, Qt::Key_X, Qt::ControlModifier);
+          Key(&W, Qt::Key_X, Qt::ControlModifier), Done = "key: Ctrl+X";
         else
-          W.CloseProgram1->trigger();
-        if (W.isVisible()) Fail("Exit left the main window open");
+          W.CloseProgram1->trigger(), Done = "menu: CloseProgram1";
+        if (W.isVisible())
+          Fail("Exit (" + Done + ") left the main window open; the window was " + (Active ? "" : "not ") +
+               "active, the focus on " +
+               (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "nothing"));
         ShowMain();
-        return "exit: main window, and shown again";
+        return "exit: " + Done + ", and shown again";
       }
       case 19:
         return Click(W.HintOn1->isChecked() ? W.btnPrev : W.btnNext);
