@@ -11,9 +11,11 @@
   std::abort();
 }
 
-inline void Require(bool Condition, const std::string& What) {
-  if (!Condition) FuzzFailure(What);
-}
+// Stops the run when Condition fails; the message is built only then.
+#define FUZZ_REQUIRE(Condition, What)    \
+  do {                                   \
+    if (!(Condition)) FuzzFailure(What); \
+  } while (false)
 
 // The bytes of S, printable ones as they are and the others in hex, cut after
 // Limit bytes, for messages.

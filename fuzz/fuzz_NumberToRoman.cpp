@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
 
     bool Invalid = true;
     const int32_t Back = RomanToNumber(Numeral, Invalid);
-    Require(!Invalid, "the numeral of " + std::to_string(N) + " reads as invalid: " + Shown(Numeral));
-    Require(Back == static_cast<int32_t>(N), "the numeral of " + std::to_string(N) + " reads back as " +
-                                                 std::to_string(Back) + ": " + Shown(Numeral));
+    FUZZ_REQUIRE(!Invalid, "the numeral of " + std::to_string(N) + " reads as invalid: " + Shown(Numeral));
+    FUZZ_REQUIRE(Back == static_cast<int32_t>(N), "the numeral of " + std::to_string(N) + " reads back as " +
+                                                      std::to_string(Back) + ": " + Shown(Numeral));
 
-    Require(ThousandsThenRest(Numeral, N),
-            "the numeral of " + std::to_string(N) +
-                " is not its thousands as M and then the rest: " + Shown(Numeral));
+    FUZZ_REQUIRE(ThousandsThenRest(Numeral, N),
+                 "the numeral of " + std::to_string(N) +
+                     " is not its thousands as M and then the rest: " + Shown(Numeral));
   }
   return 0;
 }

@@ -412,36 +412,37 @@ void CheckRead(const TNumberToText& C) {
   try {
     const std::string Text = C.Text();
     const TState After = Snapshot(C);
-    Require(Differences(Before, After).empty(),
-            "reading Text changed" + Differences(Before, After) + "\n  " + Describe(Before));
-    Require(C.Text() == Text, "two reads of Text differ\n  " + Describe(Before));
+    FUZZ_REQUIRE(Differences(Before, After).empty(),
+                 "reading Text changed" + Differences(Before, After) + "\n  " + Describe(Before));
+    FUZZ_REQUIRE(C.Text() == Text, "two reads of Text differ\n  " + Describe(Before));
     if (const auto* Raised = std::get_if<TRaised>(&Expected)) {
       FuzzFailure("Text read " + Shown(Text) + " where the reference raises " + KindName(Raised->Kind) + " " +
                   Raised->Message + "\n  " + Describe(Before));
     }
     const std::string& Want = std::get<std::string>(Expected);
-    Require(Text == Want,
-            "Text read " + Shown(Text) + ", the reference " + Shown(Want) + "\n  " + Describe(Before));
+    FUZZ_REQUIRE(Text == Want,
+                 "Text read " + Shown(Text) + ", the reference " + Shown(Want) + "\n  " + Describe(Before));
   } catch (const Exception& E) {
     TKind Kind;
-    Require(KindOf(E, Kind), std::string("Text raised ") + typeid(E).name() + ": " + E.Message());
+    FUZZ_REQUIRE(KindOf(E, Kind), std::string("Text raised ") + typeid(E).name() + ": " + E.Message());
     const TState After = Snapshot(C);
-    Require(Differences(Before, After).empty(),
-            "a failed read of Text changed" + Differences(Before, After) + "\n  " + Describe(Before));
+    FUZZ_REQUIRE(Differences(Before, After).empty(),
+                 "a failed read of Text changed" + Differences(Before, After) + "\n  " + Describe(Before));
     if (const auto* Want = std::get_if<std::string>(&Expected)) {
       FuzzFailure(std::string("Text raised ") + KindName(Kind) + " " + Shown(E.Message()) +
                   ", the reference reads " + Shown(*Want) + "\n  " + Describe(Before));
     }
     const TRaised& Raised = std::get<TRaised>(Expected);
-    Require(Kind == Raised.Kind, std::string("Text raised ") + KindName(Kind) + " " + Shown(E.Message()) +
-                                     ", the reference " + KindName(Raised.Kind) + "\n  " + Describe(Before));
+    FUZZ_REQUIRE(Kind == Raised.Kind, std::string("Text raised ") + KindName(Kind) + " " +
+                                          Shown(E.Message()) + ", the reference " + KindName(Raised.Kind) +
+                                          "\n  " + Describe(Before));
     if (Kind == TKind::General) {
-      Require(E.Message() == Raised.Message,
-              "Text raised " + Shown(E.Message()) + ", the reference " + Shown(Raised.Message));
+      FUZZ_REQUIRE(E.Message() == Raised.Message,
+                   "Text raised " + Shown(E.Message()) + ", the reference " + Shown(Raised.Message));
     }
     if (Kind == TKind::AssertionFailed) {
-      Require(E.Message().find("Assertion failure") != std::string::npos,
-              "the assertion failure reads " + Shown(E.Message()));
+      FUZZ_REQUIRE(E.Message().find("Assertion failure") != std::string::npos,
+                   "the assertion failure reads " + Shown(E.Message()));
     }
   } catch (const std::exception& E) {
     FuzzFailure(std::string("Text raised ") + typeid(E).name() + ": " + E.what() + "\n  " + Describe(Before));
@@ -482,12 +483,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
           C.SetText(Word(In));
           FuzzFailure("writing Text did not fail");
         } catch (const Exception& E) {
-          Require(
+          FUZZ_REQUIRE(
               typeid(E) == typeid(Exception) && E.Message() == "TNumberToText.SetText() Unsupported feature.",
               "writing Text raised " + Shown(E.Message()));
         }
-        Require(Differences(Before, Snapshot(C)).empty(),
-                "writing Text changed" + Differences(Before, Snapshot(C)));
+        FUZZ_REQUIRE(Differences(Before, Snapshot(C)).empty(),
+                     "writing Text changed" + Differences(Before, Snapshot(C)));
         break;
       }
       case 8:

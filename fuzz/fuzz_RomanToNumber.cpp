@@ -99,15 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
 
   bool Invalid = false;
   const int32_t Got = RomanToNumber(Text, Invalid);
-  const std::string Which = Shown(Text) + " (" + std::to_string(Text.size()) + " bytes)";
-  Require(Invalid == (HasNonLetter || TooLarge), "RomanToNumber's invalid flag is " +
-                                                     std::to_string(Invalid) + " for " + Which + ", value " +
-                                                     std::to_string(Expected));
+  const auto Which = [&Text] { return Shown(Text) + " (" + std::to_string(Text.size()) + " bytes)"; };
+  FUZZ_REQUIRE(Invalid == (HasNonLetter || TooLarge), "RomanToNumber's invalid flag is " +
+                                                          std::to_string(Invalid) + " for " + Which() +
+                                                          ", value " + std::to_string(Expected));
   if (!Invalid) {
-    Require(Got == Expected, "RomanToNumber read " + Which + " as " + std::to_string(Got) +
-                                 ", the reference as " + std::to_string(Expected));
+    FUZZ_REQUIRE(Got == Expected, "RomanToNumber read " + Which() + " as " + std::to_string(Got) +
+                                      ", the reference as " + std::to_string(Expected));
   } else if (TooLarge && !HasNonLetter) {
-    Require(Got == 0, "RomanToNumber gave " + std::to_string(Got) + " for the too large " + Which);
+    FUZZ_REQUIRE(Got == 0, "RomanToNumber gave " + std::to_string(Got) + " for the too large " + Which());
   }
   return 0;
 }

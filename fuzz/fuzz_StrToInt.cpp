@@ -72,15 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const std::optional<int32_t> Expected = Reference(S);
   try {
     const int32_t Got = StrToInt(S);
-    Require(Expected.has_value(), "StrToInt accepted " + Shown(S) + " as " + std::to_string(Got));
-    Require(Got == *Expected, "StrToInt read " + Shown(S) + " as " + std::to_string(Got) +
-                                  ", the reference as " + std::to_string(*Expected));
+    FUZZ_REQUIRE(Expected.has_value(), "StrToInt accepted " + Shown(S) + " as " + std::to_string(Got));
+    FUZZ_REQUIRE(Got == *Expected, "StrToInt read " + Shown(S) + " as " + std::to_string(Got) +
+                                       ", the reference as " + std::to_string(*Expected));
   } catch (const EConvertError& E) {
-    Require(typeid(E) == typeid(EConvertError), std::string("StrToInt raised ") + typeid(E).name());
-    Require(!Expected.has_value(), "StrToInt rejected " + Shown(S) + ", the reference reads " +
-                                       std::to_string(Expected.value_or(0)));
-    Require(E.Message() == "'" + S + "' is not a valid integer value",
-            "StrToInt's message for " + Shown(S) + " is " + Shown(E.Message()));
+    FUZZ_REQUIRE(typeid(E) == typeid(EConvertError), std::string("StrToInt raised ") + typeid(E).name());
+    FUZZ_REQUIRE(!Expected.has_value(), "StrToInt rejected " + Shown(S) + ", the reference reads " +
+                                            std::to_string(Expected.value_or(0)));
+    FUZZ_REQUIRE(E.Message() == "'" + S + "' is not a valid integer value",
+                 "StrToInt's message for " + Shown(S) + " is " + Shown(E.Message()));
   } catch (const std::exception& E) {
     FuzzFailure(std::string("StrToInt raised ") + typeid(E).name() + ": " + E.what());
   }
