@@ -81,7 +81,7 @@ namespace {
 
 // No text may grow beyond this: custom tables can ask for absurd repetitions
 // (a names table holding only 1 spells 10^18 as 10^18 words).
-constexpr std::size_t MaxTextLength = std::size_t{1} << 28;
+constexpr std::size_t MaxTextLength = std::size_t{1} << 24;  // 16 MiB
 
 [[noreturn]] void RaiseTextTooLong() {
   throw Exception("NumberToText() Text is too long.");
@@ -127,7 +127,7 @@ struct TNumberTablesIndex {
   // Count times the word of Row: one step of the greedy spelling.
   struct TNameRun {
     std::size_t Row;
-    uint32_t Count;
+    uint64_t Count;
   };
   // What every spelling of an integer raises because of an order row whose
   // power has no 64-bit value (the first such row decides).
@@ -240,7 +240,7 @@ TNumberTablesIndex::TNameRun GreedyStep(const std::vector<TNumberTablesIndex::TN
   --It;
   const int64_t Count = N / It->Value;
   N %= It->Value;
-  return {It->Row, static_cast<uint32_t>(Count)};
+  return {It->Row, static_cast<uint64_t>(Count)};
 }
 
 // The forms of an order word, in the order of the Catalog.
@@ -724,7 +724,7 @@ void TNumberTablesIndex::SpellSmallNumbers(const TNumberNames& Names, const TNum
     while (Above < NameSteps.size() && NameSteps[Above].Value <= N) ++Above;
     if (N > 0 && Above > 0) {
       const TNameStep& Step = NameSteps[Above - 1];
-      SmallRuns.push_back({Step.Row, static_cast<uint32_t>(N / Step.Value)});
+      SmallRuns.push_back({Step.Row, static_cast<uint64_t>(N / Step.Value)});
       const auto Left = static_cast<std::size_t>(N % Step.Value);
       for (uint32_t I = SmallStart[Left]; I < SmallStart[Left + 1]; ++I) {
         const TNameRun Run = SmallRuns[I];

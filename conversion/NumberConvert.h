@@ -98,7 +98,7 @@ int64_t StripTrailingZeros(int64_t X);
 // EAssertionFailed for an empty word of the names table, EIntOverflow for an
 // IntegerPart of -2^63, EInvalidOp, EOverflow or EZeroDivide for an order
 // Exponent outside 0..18 (whenever IntegerPart is not 0), and Exception
-// "NumberToText() Text is too long." where the words would pass 256 MiB.
+// "NumberToText() Text is too long." where the words would pass 16 MiB.
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
                          int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
                          int32_t FractionZeros, const std::string& Separator, bool IgnoreOne);

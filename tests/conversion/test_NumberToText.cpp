@@ -541,6 +541,9 @@ TEST(NumberToText, RefusesATextOfAbsurdLength) {
   EXPECT_EQ(NumberToText(OnlyOne, {}, "", 3, "", 0, 0, "+", false), "one+one+one");
   EXPECT_THROW_MSG(NumberToText(OnlyOne, {}, "", 1000000000000000000, "", 0, 0, " ", false), Exception,
                    "NumberToText() Text is too long.");
+  // 2^32 + 1 words: no count of them may wrap.
+  EXPECT_THROW_MSG(NumberToText(OnlyOne, {}, "", 4294967297, "", 0, 0, "", false), Exception,
+                   "NumberToText() Text is too long.");
   EXPECT_THROW_MSG(NumberToText(English(), {}, "", 0, "", 1, INT32_MAX, " ", false), Exception,
                    "NumberToText() Text is too long.");
 }
