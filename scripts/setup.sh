@@ -4,7 +4,7 @@
 
 OSTRILO_PACKAGES=(
   g++ cmake ninja-build pkg-config python3
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev qt6-svg-dev
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-comic-neue
