@@ -37,23 +37,56 @@ int RomanLetterValue(char C) {
   return LetterValues[static_cast<unsigned char>(C)];
 }
 
+namespace {
+
+// A letter's value by plain comparisons rather than the table, so that the
+// block loop below vectorises: 16-bit lanes hold every value.
+inline int16_t ComparedValue(unsigned char C) {
+  const unsigned char Lower = C | 0x20;  // only 'I' and 'i' (and so on) meet here
+  int16_t Value = 0;
+  Value |= -static_cast<int16_t>(Lower == 'i') & 1;
+  Value |= -static_cast<int16_t>(Lower == 'v') & 5;
+  Value |= -static_cast<int16_t>(Lower == 'x') & 10;
+  Value |= -static_cast<int16_t>(Lower == 'l') & 50;
+  Value |= -static_cast<int16_t>(Lower == 'c') & 100;
+  Value |= -static_cast<int16_t>(Lower == 'd') & 500;
+  Value |= -static_cast<int16_t>(Lower == 'm') & 1000;
+  return Value;
+}
+
+// The signed sum of the letters Text[Begin..End) and whether one of them is no
+// letter; Text[End] is readable (the next letter, or the terminating zero).
+// At most BlockLength letters of at most 1000: the sum fits 32 bits. Built
+// for AVX2 as well, chosen at run time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) int32_t SumBlock(const unsigned char* Text,
+                                                                   std::size_t Begin, std::size_t End,
+                                                                   bool& AnyZero) {
+  int32_t Sum = 0;
+  int16_t Zeros = 0;
+  for (std::size_t I = Begin; I < End; ++I) {
+    const int16_t Value = ComparedValue(Text[I]);
+    const int16_t Next = ComparedValue(Text[I + 1]);
+    Zeros |= static_cast<int16_t>(Value == 0);
+    const int16_t Sign = -static_cast<int16_t>(Value < Next);  // 0 to add, -1 to subtract
+    Sum += static_cast<int16_t>((Value ^ Sign) - Sign);
+  }
+  AnyZero = Zeros != 0;
+  return Sum;
+}
+
+}  // namespace
+
 int32_t RomanToNumber(const std::string& S, bool& Invalid) {
   const auto* Text = reinterpret_cast<const unsigned char*>(S.data());
   const std::size_t Length = S.size();
   int64_t Sum = 0;
   bool AnyZero = false;
   for (std::size_t BlockStart = 0; BlockStart < Length; BlockStart += BlockLength) {
-    const std::size_t BlockEnd = std::min(Length, BlockStart + BlockLength);
     // The byte after the last one is the terminating zero of the string: the
     // end of the text has value 0, as the reading rule wants.
-    int64_t Next = LetterValues[Text[BlockStart]];
-    for (std::size_t I = BlockStart; I < BlockEnd; ++I) {
-      const int64_t Value = Next;
-      Next = LetterValues[Text[I + 1]];
-      AnyZero |= Value == 0;
-      const int64_t Sign = -static_cast<int64_t>(Value < Next);  // 0 to add, -1 to subtract
-      Sum += (Value ^ Sign) - Sign;
-    }
+    bool BlockZero = false;
+    Sum += SumBlock(Text, BlockStart, std::min(Length, BlockStart + BlockLength), BlockZero);
+    AnyZero |= BlockZero;
     if (Sum > std::numeric_limits<int32_t>::max()) {
       Invalid = true;
       return 0;
