@@ -116,6 +116,8 @@ class TMonkey {
     QObject::connect(frm_Query->btnClose, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
     QObject::connect(frm_about->btnExit, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
     QObject::connect(frm_about->BitBtn2, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
+    QObject::connect(Main.btnClose, &QPushButton::clicked, [this] { ++FExitRequests; });
+    QObject::connect(Main.CloseProgram1, &QAction::triggered, [this] { ++FExitRequests; });
     ShowMain();
     QTimer::singleShot(0, [this] { Tick(); });
     FLoop.exec();
@@ -172,13 +174,14 @@ class TMonkey {
     QPointer<QWidget> Guard(Top);
     const bool WasVisible = Top->isVisible();
     const int CloseClicksBefore = FDialogCloseClicks;
+    const int ExitRequestsBefore = FExitRequests;
     const std::string Action = Act(Top);
     SettleClickAnimations();
     FBusy.erase(std::find(FBusy.begin(), FBusy.end(), Top));
     Remember(Number, Action);
     ++FCounts[Action.substr(0, Action.find(':'))];
     ++FWindows[Top == FMain ? "main window" : Guard ? Guard->metaObject()->className() : "gone"];
-    if (FFailure.empty()) Check(Guard, Action, WasVisible, CloseClicksBefore);
+    if (FFailure.empty()) Check(Guard, Action, WasVisible, CloseClicksBefore, ExitRequestsBefore);
   }
 
   // A button pressed by a key (Space, Enter, its accelerator) shows itself
@@ -365,16 +368,15 @@ class TMonkey {
 
   // The user brings a window to the front before using it (nothing else
   // activates a window again after a dialog closes here).
-  static void Activate(QWidget* Window) {
+  void Activate(QWidget* Window) {
     if (Window->isActiveWindow()) return;
     Window->activateWindow();
-    (void)QTest::qWaitForWindowActive(Window,
-                                      1000);  // offscreen activation is prompt; a slow one only delays
+    if (!QTest::qWaitForWindowActive(Window, 1000)) Fail("the window could not be activated");
   }
 
   std::string Act(QWidget* Top) {
     if (QApplication::activePopupWidget() == Top) return ActOnMenu(Top);
-    Activate(Top);
+    if (Top->isVisible()) Activate(Top);  // a main window the user left is shown again below
     if (Top == frm_Query) return ActOnQuery();
     if (Top == frm_about) return ActOnAbout();
     if (auto* Help = qobject_cast<Tfrm_Help*>(Top)) return ActOnHelp(Help);
@@ -384,6 +386,12 @@ class TMonkey {
 
   std::string ActOnMain() {
     Tfrm_Main& W = *FMain;
+    if (!W.isVisible()) {
+      // The user left the program (a key or a click reached Exit): it starts
+      // anew.
+      ShowMain();
+      return "start: main window shown again";
+    }
     switch (Pick(22)) {
       case 0:
       case 1:
@@ -590,13 +598,17 @@ class TMonkey {
 
   // ---- checks
 
-  void Check(const QPointer<QWidget>& Top, const std::string& Action, bool WasVisible,
-             int CloseClicksBefore) {
+  void Check(const QPointer<QWidget>& Top, const std::string& Action, bool WasVisible, int CloseClicksBefore,
+             int ExitRequestsBefore) {
     CheckModal();
     CheckMainWindow();
     CheckQuery();
     CheckAbout();
     if (!FFailure.empty() || !Top) return;
+    // The main window closes only on Exit (its button, however pressed, or
+    // its menu item and shortcut).
+    if (Top == FMain && WasVisible && !FMain->isVisible() && FExitRequests == ExitRequestsBefore)
+      Fail("the main window closed on " + Action);
     // A dialog closes only when asked to: its Exit or Close buttons (however
     // pressed), its close box, its accelerator, and Esc for the about dialog.
     const bool Closed = WasVisible && !Top->isVisible();
@@ -697,6 +709,7 @@ class TMonkey {
   std::map<std::string, int> FWindows;  // actions by the window they went to
   std::string FFailure;
   int FDialogCloseClicks = 0;
+  int FExitRequests = 0;
   bool FAboutVisibleAtLastCheck = false;
 };
 
