@@ -74,6 +74,10 @@ __attribute__((target_clones("avx2", "default"))) int32_t SumBlock(const unsigne
   return Sum;
 }
 
+// Below this length the plain loop over the table is faster than setting up
+// the vector loop (typed numerals are a few letters long).
+constexpr std::size_t ShortText = 64;
+
 }  // namespace
 
 int32_t RomanToNumber(const std::string& S, bool& Invalid) {
@@ -81,6 +85,16 @@ int32_t RomanToNumber(const std::string& S, bool& Invalid) {
   const std::size_t Length = S.size();
   int64_t Sum = 0;
   bool AnyZero = false;
+  if (Length < ShortText) {
+    // Text[Length] is the terminating zero: the end of the text has value 0.
+    for (std::size_t I = 0; I < Length; ++I) {
+      const int32_t Value = LetterValues[Text[I]];
+      AnyZero |= Value == 0;
+      Sum += Value < LetterValues[Text[I + 1]] ? -Value : Value;
+    }
+    Invalid = AnyZero;  // 63 letters of at most 1000 stay far inside 32 bits
+    return static_cast<int32_t>(Sum);
+  }
   for (std::size_t BlockStart = 0; BlockStart < Length; BlockStart += BlockLength) {
     // The byte after the last one is the terminating zero of the string: the
     // end of the text has value 0, as the reading rule wants.
