@@ -2,11 +2,9 @@
 
 #include <QHideEvent>
 #include <QIcon>
-#include <QPixmap>
 #include <QShowEvent>
-#include <QStringList>
-#include <QTextOption>
 
+#include "app/Credits.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Forms.h"
@@ -18,9 +16,7 @@ namespace {
 constexpr int ClientWidth = 347;
 constexpr int ClientHeight = 302;
 
-// The program's own pages and mail address, until it has addresses of its own.
-const char* const HomePage = "https://www.example.org/ostrilo";
-const char* const MailAddress = "mailto:ostrilo@example.org";
+// Pages of those the program thanks, until they are given addresses of their own.
 const char* const ToolkitPage = "https://example.com/ostrilo/toolkit";
 const char* const FontsPage = "https://example.com/ostrilo/fonts";
 
@@ -33,18 +29,6 @@ T* Place(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height)
   T* Control = Make<T>(Parent, Name);
   Control->setGeometry(X, Y, Width, Height);
   return Control;
-}
-
-// A plain label of one line in the window text colour.
-TLabel* PlainLabel(QWidget* Parent, const char* Name, int X, int Y, const QString& Caption,
-                   bool Bold = false) {
-  TLabel* Label = Place<TLabel>(Parent, Name, X, Y, 321, 13);
-  Label->setTextFormat(Qt::PlainText);
-  Label->setText(Caption);
-  Label->setFont(SansSerif(11, Bold));
-  Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  SetFontColor(Label, clWindowText());
-  return Label;
 }
 
 TProLabel* ProLabel(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height,
@@ -142,39 +126,19 @@ void Tfrm_about::BuildAboutPage(QWidget* Page) {
   ProLabel1->SetHighlightDirection(drDownRight);
   ProLabel1->SetHighlightDepth(1);
 
-  ProLabel5 = ProLabel(Page, "ProLabel5", 18, 39, 138, 13, "Freeware for everyone", SansSerif(11, true));
-  ProLabel2 = ProLabel(Page, "ProLabel2", 253, 38, 72, 13, "Version 1.00", SansSerif(11, true));
-
-  Memo1 = Place<TMemo>(Page, "Memo1", 8, 55, 193, 75);
-  SetBackground(Memo1, clLightGreen);
-  Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  Memo1->setFont(SansSerif());
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QTextOption Centred(Qt::AlignHCenter);
-  Centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  Memo1->document()->setDefaultTextOption(Centred);
-  Memo1->setPlainText(QStringList{"A small program to display ", "Roman Numerals and their ",
-                                  "corrosponding Decimal ", "Counterpart. Provides a function to ",
-                                  "quickly convert between the two."}
-                          .join('\n'));
-
-  Image1 = Place<TImage>(Page, "Image1", 203, 55, 130, 75);
-  Image1->setPixmap(QIcon(":/picture.svg").pixmap(QSize(130, 75), devicePixelRatio()));
-
-  Label1 = PlainLabel(Page, "Label1", 8, 136, "Written and looked after by", true);
-  ProUrlLabel1 = UrlLabel(Page, "ProUrlLabel1", 8, 152, 321, 13, "The Ostrilo Project", HomePage, SansSerif(),
-                          Qt::AlignHCenter);
-  Label2 = PlainLabel(Page, "Label2", 9, 167, "c/o Example Organisation");
-  Label3 = PlainLabel(Page, "Label3", 9, 180, "1 Example Street");
-  Label4 = PlainLabel(Page, "Label4", 9, 194, "Example Town 00000");
-  Label5 = PlainLabel(Page, "Label5", 9, 208, "Example Country");
-  ProLabel6 = ProLabel(Page, "ProLabel6", 14, 221, 202, 13, "Tel. +1 555 0100, mail: ", SansSerif(),
-                       clWindowText(), Qt::AlignRight);
-  ProUrlLabel2 = UrlLabel(Page, "ProUrlLabel2", 217, 220, 99, 13, "ostrilo@example.org", MailAddress,
-                          SansSerif(), Qt::AlignLeft);
+  const TCreditControls Credits = PlaceCredits(Page);
+  ProLabel5 = Credits.ProLabel5;
+  ProLabel2 = Credits.ProLabel2;
+  Image1 = Credits.Image1;
+  Memo1 = Credits.Memo1;
+  Label1 = Credits.Label1;
+  ProUrlLabel1 = Credits.ProUrlLabel1;
+  Label2 = Credits.Label2;
+  Label3 = Credits.Label3;
+  Label4 = Credits.Label4;
+  Label5 = Credits.Label5;
+  ProLabel6 = Credits.ProLabel6;
+  ProUrlLabel2 = Credits.ProUrlLabel2;
 
   ProLabel7 = ProLabel(Page, "ProLabel7", 95, 248, 151, 13, "Enjoy the numerals!", SansSerif(11, true),
                        clBlue, Qt::AlignHCenter);
