@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "platform/ui/Colors.h"
@@ -324,6 +325,15 @@ void TProPanel::paintEvent(QPaintEvent* Event) {
 }
 
 // TBevel
+
+bool TBitBtn::event(QEvent* Event) {
+  if (Event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(Event)->isAmbiguous() &&
+      isEnabled()) {
+    click();
+    return true;
+  }
+  return QPushButton::event(Event);
+}
 
 TBevel::TBevel(QWidget* Parent) : QFrame(Parent) {}
 

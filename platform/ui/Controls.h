@@ -27,10 +27,23 @@ using TRadioButton = QRadioButton;
 using TTimer = QTimer;
 using TTabbedNotebook = QTabWidget;
 using TMenuItem = QAction;
-using TBitBtn = QPushButton;  // caption with its & accelerator and a QIcon glyph; Qt greys it when disabled
-using TImage = QLabel;        // shows a QPixmap
+using TImage = QLabel;  // shows a QPixmap
 using TToolBar = QToolBar;
 using TPanel = QFrame;
+
+// A push button with a picture beside its caption (Qt greys the picture when
+// the button is disabled). Its accelerator, Alt and the underlined letter,
+// clicks at once instead of after Qt's 100 ms press animation, so quick
+// presses are all counted and no click outlives the window it was meant for.
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  bool event(QEvent* Event) override;
+};
 
 enum TShadowStyle { ssNone, ssRaised, ssRecessed, ssRaisedThickShadow, ssCustom };
 enum TDirection { drNone, drUp, drDown, drLeft, drRight, drUpLeft, drUpRight, drDownLeft, drDownRight };

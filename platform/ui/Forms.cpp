@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/core/SysUtils.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Strings.h"
@@ -44,7 +45,9 @@ void TApplication::SetTitle(const QString& Title) {
 
 void TApplication::ShowException(const std::exception& E) noexcept {
   try {
-    ShowException(ToQString(E.what()));
+    // Our own errors carry their message whole, NUL bytes of a typed text included.
+    const auto* Own = dynamic_cast<const Exception*>(&E);
+    ShowException(Own ? ToQString(Own->Message()) : ToQString(E.what()));
   } catch (...) {
     HandleUnknownException();
   }

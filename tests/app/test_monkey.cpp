@@ -184,8 +184,8 @@ class TMonkey {
     if (FFailure.empty()) Check(Guard, Action, WasVisible, CloseClicksBefore, ExitRequestsBefore);
   }
 
-  // A button pressed by a key (Space, Enter, its accelerator) shows itself
-  // pressed for 100 ms and only then runs its handler; no person acts within
+  // A button pressed by Space or Enter shows itself pressed for 100 ms and
+  // only then runs its handler; no person acts within
   // that time, so the next action waits for the handler to have run.
   static void SettleClickAnimations() {
     for (int Waited = 0; Waited < 1000; Waited += 10) {
@@ -642,12 +642,10 @@ class TMonkey {
       return;
     }
     // Calculate reads the decimal entry in decimal mode, Copy the result in
-    // Roman mode. The error box shows a message up to its first NUL
-    // character only (it takes the exception's what()).
+    // Roman mode; the error box shows the text whole, NUL characters included.
     const QString Read = Q.rbDecimal->isChecked() ? Q.qeDecimal->text() : Q.ProLabel1->text();
     const QString Whole = "'" + Read + "' is not a valid integer value.";
-    const qsizetype Nul = Whole.indexOf(QChar(0));
-    if (Box.Text != Whole && !(Nul >= 0 && Box.Text == Whole.left(Nul) + "."))
+    if (Box.Text != Whole)
       Fail("a message box that no window shows on purpose (the dialog reads \"" + Printable(Read) +
            "\"): " + Shown);
   }

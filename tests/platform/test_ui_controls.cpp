@@ -260,3 +260,26 @@ TEST(AccessibleNames, ControlsAreNamedByTheirCaptionAsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TBitBtn, ItsAcceleratorClicksAtOnceEveryTime) {
+  QWidget Window;
+  auto* btnGo = new TBitBtn("&Go", &Window);
+  auto* btnOther = new TBitBtn("&Other", &Window);
+  btnOther->setDisabled(true);
+  QSignalSpy Go(btnGo, &QPushButton::clicked);
+  QSignalSpy Other(btnOther, &QPushButton::clicked);
+  Window.show();
+  Window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+
+  QTest::keyClick(&Window, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(Go.count(), 1) << "the click ran before the key press returned";
+  QTest::keyClick(&Window, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(Go.count(), 2) << "a second quick press is counted too";
+  QTest::keyClick(&Window, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Other.count(), 0) << "a disabled button does not answer";
+}
+
+}  // namespace

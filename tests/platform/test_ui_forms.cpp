@@ -68,7 +68,7 @@ TEST_F(ApplicationTest, ExistsWithTheQApplication) {
 struct TErrorCase {
   const char* Name;
   std::function<void()> Throw;
-  const char* Shown;
+  QString Shown;
 };
 
 TEST_F(ApplicationTest, BoundHandlerThatThrowsShowsTheDefaultErrorBoxAndTheProgramGoesOn) {
@@ -80,6 +80,16 @@ TEST_F(ApplicationTest, BoundHandlerThatThrowsShowsTheDefaultErrorBoxAndTheProgr
        "Assertion failure (NumberConvert, line 7)."},
       {"standard error", [] { throw std::out_of_range("index out of range"); }, "index out of range."},
       {"not an exception", [] { throw 42; }, "An unknown error occurred."},
+      {"message with a NUL byte, shown whole",
+       [] {
+         throw EConvertError(
+             std::string("'1\0"
+                         "2' is not a valid integer value",
+                         34));
+       },
+       QString::fromUtf8("'1\0"
+                         "2' is not a valid integer value.",
+                         35)},
   };
   for (const TErrorCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
