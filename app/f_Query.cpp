@@ -200,23 +200,23 @@ void Tfrm_Query::FormCreate(QObject* /*Sender*/) {
 }
 
 void Tfrm_Query::rbRomanClick(QObject* /*Sender*/) {
-  qeDecimal->setEnabled(false);
-  SetBackground(qeDecimal, clSilver);
-  SetFontColor(rbDecimal, clGray);
-  qeDecimal->clear();
-  qeRoman->setEnabled(true);
-  SetBackground(qeRoman, clWindow());
-  SetFontColor(rbRoman, clBlack);
+  SwitchEntry(qeDecimal, rbDecimal, qeRoman, rbRoman);
 }
 
 void Tfrm_Query::rbDecimalClick(QObject* /*Sender*/) {
-  qeRoman->setEnabled(false);
-  SetBackground(qeRoman, clSilver);
-  SetFontColor(rbRoman, clGray);
-  qeRoman->clear();
-  qeDecimal->setEnabled(true);
-  SetBackground(qeDecimal, clWindow());
-  SetFontColor(rbDecimal, clBlack);
+  SwitchEntry(qeRoman, rbRoman, qeDecimal, rbDecimal);
+}
+
+// Entering a mode: the other mode's field is passed over, greyed and cleared,
+// and this mode's field takes input.
+void Tfrm_Query::SwitchEntry(TEdit* From, TRadioButton* FromButton, TEdit* To, TRadioButton* ToButton) {
+  From->setEnabled(false);
+  SetBackground(From, clSilver);
+  SetFontColor(FromButton, clGray);
+  From->clear();
+  To->setEnabled(true);
+  SetBackground(To, clWindow());
+  SetFontColor(ToButton, clBlack);
 }
 
 void Tfrm_Query::btnCalculateClick(QObject* /*Sender*/) {

@@ -60,6 +60,7 @@ class Tfrm_Query : public QDialog {
   void RadioToggled(QObject* Sender);
   void EntryEdited(QObject* Sender);
   void SetTabStops();
+  void SwitchEntry(TEdit* From, TRadioButton* FromButton, TEdit* To, TRadioButton* ToButton);
 
   // Owns the dialog's non-visual components (numb2Roman) and frees them with
   // the dialog.
