@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/RomanReader.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/RomanReader.h"
 #include "platform/core/Classes.h"
 #include "platform/ui/Controls.h"
 

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <random>
 
-#include "app/RomanReader.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/RomanReader.h"
 
 namespace {
 

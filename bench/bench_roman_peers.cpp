@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RomanReader.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/RomanReader.h"
 
 namespace {
 

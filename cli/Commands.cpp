@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/RomanReader.h"
 #include "cli/Operands.h"
+#include "conversion/RomanReader.h"
 
 std::string TRomanConverter::Convert(const std::string& Operand) {
   FRoman.SetNumber(ReadCardinal(Operand));

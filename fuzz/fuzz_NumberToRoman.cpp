@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/RomanReader.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/RomanReader.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/RomanReader.h"
+#include "conversion/RomanReader.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RomanReader.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/RomanReader.h"
 
 extern char** environ;
 

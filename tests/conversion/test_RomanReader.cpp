@@ -1,4 +1,4 @@
-#include "app/RomanReader.h"
+#include "conversion/RomanReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-// The lenient Roman numeral reader of the quick query dialog's unit
-// (app/f_Query.h includes it). Kept free of the toolkit so that programs
-// without windows call the very same routines.
+// The lenient Roman numeral reader. The quick query dialog reaches it through
+// app/f_Query.h, and ostrilo-convert calls the very same routines.
 #pragma once
 
 #include <cstdint>
