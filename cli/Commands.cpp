@@ -57,6 +57,13 @@ std::string TWordsConverter::Convert(const std::string& Operand) {
   std::string Text;
   try {
     Text = FWords.Text();
+  } catch (const EInvalidOp&) {
+    // With the built-in tables the component raises these only for an integer
+    // part beyond the signed 64-bit range (an overflowing exponent gives an
+    // infinity), -2^63 included, and for a fraction whose carry passes it.
+    RaiseWholePartOutOfRange(Operand);
+  } catch (const EIntOverflow&) {
+    RaiseWholePartOutOfRange(Operand);
   } catch (const Exception& Error) {
     throw Exception("'" + Operand + "': " + Error.Message());
   }

@@ -27,6 +27,17 @@ bool IsHexadecimal(const std::string& S) {
   throw Exception("'" + S + "' is out of range (0 to 4294967295)");
 }
 
+char LowerCase(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+// "inf", "infinity" or "nan" in any case from index I to the end.
+bool IsNonFiniteName(const std::string& S, std::size_t I) {
+  std::string Name;
+  for (; I < S.size(); ++I) Name += LowerCase(S[I]);
+  return Name == "inf" || Name == "infinity" || Name == "nan";
+}
+
 }  // namespace
 
 uint32_t ReadCardinal(const std::string& S) {
@@ -51,6 +62,10 @@ uint32_t ReadCardinal(const std::string& S) {
   }
   if (Value < 0 && !IsHexadecimal(S)) RaiseOutOfRange(S);
   return static_cast<uint32_t>(Value);
+}
+
+void RaiseWholePartOutOfRange(const std::string& S) {
+  throw Exception("'" + S + "' is out of range (whole part -9223372036854775807 to 9223372036854775807)");
 }
 
 long double ReadExtended(const std::string& S) {
@@ -80,6 +95,7 @@ long double ReadExtended(const std::string& S) {
     Valid = I < S.size() && IsDigit(S[I]);
     while (I < S.size() && IsDigit(S[I])) ++I;
   }
+  if (Digits == 0 && IsNonFiniteName(S, I)) throw Exception("'" + S + "' is not a finite number");
   // The end of the checked text must be the end of the string: this also
   // refuses a zero byte inside it, which strtold would take for the end.
   if (!Valid || I != S.size()) throw Exception("'" + S + "' is not a valid number");

@@ -203,7 +203,11 @@ struct TWordsSetup {
   std::optional<std::string> Separator, DecimalSeparator, MinusName;
 };
 
-// The result line, or the error line, that the library gives for Operand.
+const std::string WholePartRange = "(whole part -9223372036854775807 to 9223372036854775807)";
+
+// The result line that the library gives for Number, or the error line of an
+// operand that the component refuses: all of them lie beyond the whole part's
+// range.
 std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, long double Number) {
   TNumberToText Words(nullptr);
   Words.SetLanguage(Setup.Language);
@@ -214,8 +218,8 @@ std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, l
   Words.SetNumber(Number);
   try {
     return Words.Text();
-  } catch (const Exception& Error) {
-    return "ostrilo-convert: words: '" + Operand + "': " + Error.Message();
+  } catch (const Exception&) {
+    return "ostrilo-convert: words: '" + Operand + "' is out of range " + WholePartRange;
   }
 }
 
@@ -251,7 +255,7 @@ TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
       {"0.123456789012345", 0.123456789012345L},
       {"  3.14159", 3.14159L},
       {"+12.5e-1", 1.25L},
-      // refused by the component, with its own error
+      // refused by the component: out of range
       {"9223372036854775808", 9223372036854775808.0L},
       {"-9223372036854775808", -9223372036854775808.0L},
       {"1e30", 1e30L},
@@ -329,15 +333,34 @@ TEST(OstriloConvertWords, Serbian1250TakesTheOptionWordsInUtf8) {
 }
 
 TEST(OstriloConvertWords, RefusesTextThatIsNoDecimalNumber) {
-  const std::vector<std::string> Bad = {"",      " ",   "abc", "nan",   "NAN",   "inf", "-infinity",
-                                        "0x1p3", "1e",  "1e+", "1.2.3", "12abc", "7 ",  "\t7",
-                                        "--5",   "+-5", ".",   "-.",    "1,5",   "e5"};
+  const std::vector<std::string> Bad = {"",      " ",     "abc", "0x1p3", "1e",      "1e+",
+                                        "1.2.3", "12abc", "7 ",  "\t7",   "--5",     "+-5",
+                                        ".",     "-.",    "1,5", "e5",    "infinit", "nana"};
   const TResult R = Convert(With({"words", "--", "9"}, Bad));
   EXPECT_EQ(R.Status, 1);
   EXPECT_EQ(R.Out, "nine\n");
   std::string Expected;
   for (const std::string& Text : Bad)
     Expected += "ostrilo-convert: words: '" + Text + "' is not a valid number\n";
+  EXPECT_EQ(R.Err, Expected);
+}
+
+TEST(OstriloConvertWords, SaysWhatIsWrongWithANumberItCannotSpeak) {
+  const TResult R =
+      Convert({"words", "9223372036854775808", "1", "-9223372036854775808", "9223372036854775807",
+               "-9223372036854775807", "1e19", "-1e99999", "nan", "INF", "-Infinity", " +inf"});
+  EXPECT_EQ(R.Status, 1);
+  const std::string Greatest =
+      "nine thousand two hundred twenty three quadrillion three hundred seventy two trillion thirty six "
+      "billion "
+      "eight hundred fifty four million seven hundred seventy five thousand eight hundred seven";
+  EXPECT_EQ(R.Out, "one\n" + Greatest + "\nminus " + Greatest + "\n");
+  std::string Expected;
+  for (const char* Operand : {"9223372036854775808", "-9223372036854775808", "1e19", "-1e99999"})
+    Expected +=
+        std::string("ostrilo-convert: words: '") + Operand + "' is out of range " + WholePartRange + "\n";
+  for (const char* Operand : {"nan", "INF", "-Infinity", " +inf"})
+    Expected += std::string("ostrilo-convert: words: '") + Operand + "' is not a finite number\n";
   EXPECT_EQ(R.Err, Expected);
 }
 
@@ -382,7 +405,7 @@ TEST(OstriloConvertStream, ReportsBadLinesByNumberAndGoesOn) {
             "ostrilo-convert: roman: line 4: '-1' is out of range (0 to 4294967295)\n");
   const TResult W = Convert({"words"}, "1e30\n2\n");
   EXPECT_EQ(W.Out, "two\n");
-  EXPECT_TRUE(W.Err.starts_with("ostrilo-convert: words: line 1: '1e30': ")) << W.Err;
+  EXPECT_EQ(W.Err, "ostrilo-convert: words: line 1: '1e30' is out of range " + WholePartRange + "\n");
 }
 
 TEST(OstriloConvertStream, ReportsAFailedWriteWithStatusOne) {
