@@ -21,8 +21,10 @@ struct TOption {
   bool TakesValue;
   TSubcommand Subcommand;
 };
-constexpr std::array<TOption, 7> Options = {{
+constexpr std::array<TOption, 9> Options = {{
     {"--canonical", false, TSubcommand::Decimal},
+    {"--canonical", false, TSubcommand::Number},
+    {"--language", true, TSubcommand::Number},
     {"--language", true, TSubcommand::Words},
     {"--ignore-one", false, TSubcommand::Words},
     {"--separator", true, TSubcommand::Words},
@@ -59,19 +61,22 @@ const char* SubcommandName(TSubcommand Subcommand) {
       return "decimal";
     case TSubcommand::Words:
       return "words";
+    case TSubcommand::Number:
+      return "number";
   }
   return "";
 }
 
 TArguments ParseArguments(const std::vector<std::string>& Args) {
   TArguments Result;
-  if (Args.empty()) throw EUsageError("missing subcommand (roman, decimal or words)");
+  if (Args.empty()) throw EUsageError("missing subcommand (roman, decimal, words or number)");
   const std::string& First = Args.front();
   if (First == "--help") Result.Action = TArguments::TAction::Help;
   if (First == "--version") Result.Action = TArguments::TAction::Version;
   if (Result.Action != TArguments::TAction::Convert) return Result;
 
-  const std::array Subcommands = {TSubcommand::Roman, TSubcommand::Decimal, TSubcommand::Words};
+  const std::array Subcommands = {TSubcommand::Roman, TSubcommand::Decimal, TSubcommand::Words,
+                                  TSubcommand::Number};
   const auto Found = std::find_if(Subcommands.begin(), Subcommands.end(),
                                   [&First](TSubcommand S) { return First == SubcommandName(S); });
   if (Found == Subcommands.end()) {
@@ -122,6 +127,7 @@ const char* const HelpText =
     "       ostrilo-convert decimal [--canonical] [NUMERAL...]\n"
     "       ostrilo-convert words [--language L] [--ignore-one] [--separator S]\n"
     "                             [--decimal-separator S] [--minus S] [--raw] [NUMBER...]\n"
+    "       ostrilo-convert number [--language L] [--canonical] [TEXT...]\n"
     "       ostrilo-convert --help | --version\n"
     "\n"
     "Converts numbers with the routines of the Ostrilo desktop program. Without\n"
@@ -143,6 +149,15 @@ const char* const HelpText =
     "                         (default \"point\", in Serbian \"zarez\")\n"
     "  --minus S              before a negative number (default \"minus\")\n"
     "  --raw                  sr-1250: write Windows-1250 bytes, not UTF-8\n"
+    "number   the number that each TEXT of words says, in decimal digits: what\n"
+    "         words writes reads back (\"minus zero point five\" is -0.5). Any\n"
+    "         letter case, blanks and hyphens between words, in English \"and\"\n"
+    "         between words and \"a\" for one before an order (\"a hundred and\n"
+    "         twenty-one\"), in Serbian any gender and plural form; the order of\n"
+    "         the words must be one that words could write.\n"
+    "  --language L           as for words; sr-1250 text is read in UTF-8\n"
+    "  --canonical            also write the words as words writes them:\n"
+    "                         \"253 two hundred fifty three\"\n"
     "\n"
     "Options may stand anywhere after the subcommand; \"--\" ends them.\n"
     "Exit status: 0 when every operand was converted, 1 when any failed (each\n"

@@ -17,11 +17,11 @@ class EUsageError : public Exception {
   using Exception::Exception;
 };
 
-enum class TSubcommand { Roman, Decimal, Words };
+enum class TSubcommand { Roman, Decimal, Words, Number };
 
 // The settings of the words subcommand, applied to the component in this
 // order: Language (which resets DecimalSeparator and MinusName), then the
-// options given.
+// options given. The number subcommand takes Language alone.
 struct TWordsSettings {
   TNumberLanguage Language = nlEnglishUS;
   bool IgnoreOne = false;
@@ -35,7 +35,7 @@ struct TArguments {
   enum class TAction { Convert, Help, Version };
   TAction Action = TAction::Convert;
   TSubcommand Subcommand = TSubcommand::Roman;
-  bool Canonical = false;  // decimal: the canonical numeral too
+  bool Canonical = false;  // decimal, number: the canonical numeral or words too
   TWordsSettings Words;
   std::vector<std::string> Operands;
 };

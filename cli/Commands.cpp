@@ -71,6 +71,45 @@ std::string TWordsConverter::Convert(const std::string& Operand) {
   return Text;
 }
 
+TNumberConverter::TNumberConverter(TNumberLanguage Language, bool Canonical) : FCanonical(Canonical) {
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(Language);
+  if (Language != nlSerbianFont) {
+    FReader = std::make_unique<TWordsReader>(Words);
+    return;
+  }
+  // The Windows-1250 words in UTF-8: the text comes in UTF-8, and the
+  // canonical words then leave in UTF-8 as well.
+  TCodepageConverter ToUtf8("WINDOWS-1250", "UTF-8");
+  TNumberNames Names = Words.Names();
+  for (TNumberName& Name : Names) {
+    Name.Name = ToUtf8.Convert(Name.Name);
+    Name.FeminineName = ToUtf8.Convert(Name.FeminineName);
+  }
+  TNumberOrders Orders = Words.Orders();
+  for (TNumberOrder& Order : Orders) {
+    for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
+      *Form = ToUtf8.Convert(*Form);
+  }
+  FReader =
+      std::make_unique<TWordsReader>(std::move(Names), std::move(Orders), ToUtf8.Convert(Words.MinusName()),
+                                     ToUtf8.Convert(Words.DecimalSeparator()));
+}
+
+std::string TNumberConverter::Convert(const std::string& Operand) {
+  try {
+    const TReadNumber Number = FReader->Read(Operand);
+    std::string Line = DecimalText(Number);
+    if (FCanonical) {
+      Line += ' ';
+      Line += FReader->CanonicalText(Number);
+    }
+    return Line;
+  } catch (const Exception& Error) {
+    throw Exception("'" + Operand + "': " + Error.Message());
+  }
+}
+
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
   switch (Arguments.Subcommand) {
     case TSubcommand::Roman:
@@ -79,6 +118,8 @@ std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
       return std::make_unique<TDecimalConverter>(Arguments.Canonical);
     case TSubcommand::Words:
       return std::make_unique<TWordsConverter>(Arguments.Words);
+    case TSubcommand::Number:
+      return std::make_unique<TNumberConverter>(Arguments.Words.Language, Arguments.Canonical);
   }
   return nullptr;
 }

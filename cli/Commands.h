@@ -1,4 +1,4 @@
-// The three conversions of ostrilo-convert, one operand at a time, through the
+// The conversions of ostrilo-convert, one operand at a time, through the
 // same conversion unit and Roman numeral reader as the windows.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "cli/Arguments.h"
 #include "cli/Codepage.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/WordsReader.h"
 
 class TConverter {
  public:
@@ -50,6 +51,19 @@ class TWordsConverter : public TConverter {
  private:
   TNumberToText FWords{nullptr};
   std::unique_ptr<TCodepageConverter> FToUtf8;
+};
+
+// number: the number that the words of Language say, in decimal digits, and
+// with Canonical the words that words writes for it after a blank. Under
+// sr-1250 the text is read, and the words written, in UTF-8.
+class TNumberConverter : public TConverter {
+ public:
+  TNumberConverter(TNumberLanguage Language, bool Canonical);
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  bool FCanonical;
+  std::unique_ptr<TWordsReader> FReader;
 };
 
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments);

@@ -365,6 +365,125 @@ TEST(OstriloConvertWords, SaysWhatIsWrongWithANumberItCannotSpeak) {
 }
 
 // ---------------------------------------------------------------------------
+// number
+
+// Windows-1250 words in UTF-8: the only bytes of the Serbian tables beyond
+// ASCII are č (0xE8) and š (0x9A).
+std::string Utf8(const std::string& Text) {
+  std::string Out;
+  for (const char C : Text) {
+    if (C == '\xE8')
+      Out += "\xC4\x8D";
+    else if (C == '\x9A')
+      Out += "\xC5\xA1";
+    else
+      Out += C;
+  }
+  return Out;
+}
+
+TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
+  const struct {
+    long double Value;
+    const char* Digits;
+  } Numbers[] = {
+      {0, "0"},
+      {1, "1"},
+      {21, "21"},
+      {115, "115"},
+      {1001, "1001"},
+      {22000, "22000"},
+      {1e6L, "1000000"},
+      {1e9L, "1000000000"},
+      {1e18L, "1000000000000000000"},
+      {-5, "-5"},
+      {-0.5L, "-0.5"},
+      {2.05L, "2.05"},
+      {3.14159L, "3.14159"},
+      {1e-6L, "0.000001"},
+      {60004, "60004"},
+      {9223372036854775807.0L, "9223372036854775807"},
+      {-9223372036854775807.0L, "-9223372036854775807"},
+  };
+  const struct {
+    const char* Option;
+    TNumberLanguage Language;
+  } Languages[] = {
+      {"en-US", nlEnglishUS}, {"en-GB", nlEnglishBritish}, {"sr", nlSerbian}, {"sr-1250", nlSerbianFont}};
+  for (const auto& Language : Languages) {
+    TNumberToText Words(nullptr);
+    Words.SetLanguage(Language.Language);
+    TNumberToText Heads(nullptr);
+    Heads.SetLanguage(Language.Language);
+    Heads.SetIgnoreOne(true);
+    std::string Input;
+    std::string Expected;
+    std::string Canonical;
+    for (const auto& Number : Numbers) {
+      Words.SetNumber(Number.Value);
+      Heads.SetNumber(Number.Value);
+      const std::string Text = Utf8(Words.Text());
+      const std::string Digits = Number.Digits;
+      Input += Text + "\n" + Utf8(Heads.Text()) + "\n";
+      Expected += Digits + "\n" + Digits + "\n";
+      Canonical += Digits + " " + Text + "\n" + Digits + " " + Text + "\n";
+    }
+    const TResult R = Convert({"number", "--language", Language.Option}, Input);
+    EXPECT_EQ(R.Status, 0) << Language.Option;
+    EXPECT_EQ(R.Err, "") << Language.Option;
+    EXPECT_EQ(R.Out, Expected) << Language.Option;
+    const TResult C = Convert({"number", "--canonical", "--language", Language.Option}, Input);
+    EXPECT_EQ(C.Out, Canonical) << Language.Option;
+  }
+}
+
+TEST(OstriloConvertNumber, CanonicalWritesTheWordsAsWordsDoes) {
+  const TResult R =
+      Convert({"number", "--canonical", "two hundred and fifty-three", "A Thousand", "hundred and twenty"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out, "253 two hundred fifty three\n1000 one thousand\n120 one hundred twenty\n");
+  const TResult S =
+      Convert({"number", "--canonical", "--language", "sr", "dva hiljada", "pet hiljade", "hiljadu"});
+  EXPECT_EQ(S.Out, "2000 dve hiljade\n5000 pet hiljada\n1000 jedna hiljada\n");
+  // Windows-1250 letters in UTF-8, in either case.
+  const TResult U = Convert({"number", "--canonical", "--language", "sr-1250",
+                             "\xC4\x8C"
+                             "etrnaest",
+                             "\xC5\xA0"
+                             "EST"});
+  EXPECT_EQ(U.Status, 0);
+  EXPECT_EQ(U.Out,
+            "14 \xC4\x8D"
+            "etrnaest\n6 \xC5\xA1"
+            "est\n");
+}
+
+TEST(OstriloConvertNumber, ReportsEachTextItCannotReadAndReadsTheOthers) {
+  const TResult R = Convert({"number", "seven two five", "one", "", "thousand thousand", "seven tow",
+                             "ten thousand quadrillion", "two hundred and", "-five"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "1\n");
+  EXPECT_EQ(R.Err,
+            "ostrilo-convert: number: 'seven two five': word 2, 'two', cannot follow 'seven'\n"
+            "ostrilo-convert: number: '': no words\n"
+            "ostrilo-convert: number: 'thousand thousand': word 2, 'thousand', cannot follow 'thousand'\n"
+            "ostrilo-convert: number: 'seven tow': word 2, 'tow', is not a number word\n"
+            "ostrilo-convert: number: 'ten thousand quadrillion': word 3, 'quadrillion', puts the number out "
+            "of range (-9223372036854775807 to 9223372036854775807)\n"
+            "ostrilo-convert: number: 'two hundred and': word 3, 'and', cannot end the number\n"
+            "ostrilo-convert: number: '-five': a hyphen cannot begin the number\n");
+  const TResult S = Convert({"number", "--language", "sr"},
+                            "dva\n\xC4\x8D"
+                            "etiri\n");
+  EXPECT_EQ(S.Status, 1);
+  EXPECT_EQ(S.Out, "2\n");
+  EXPECT_EQ(S.Err,
+            "ostrilo-convert: number: line 2: '\xC4\x8D"
+            "etiri': word 1, '\xC4\x8D"
+            "etiri', is not a number word\n");
+}
+
+// ---------------------------------------------------------------------------
 // standard input
 
 TEST(OstriloConvertStream, ConvertsOneLinePerLineOfStandardInput) {
@@ -423,7 +542,7 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{}, "missing subcommand (roman, decimal or words)"},
+      {{}, "missing subcommand (roman, decimal, words or number)"},
       {{"numeral", "1"}, "unknown subcommand 'numeral'"},
       {{"-h"}, "unknown subcommand '-h'"},
       {{"--verbose"}, "unknown option '--verbose'"},
@@ -434,6 +553,9 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"words", "--language", "de", "1"}, "unknown language 'de' (en-US, en-GB, sr or sr-1250)"},
       {{"words", "--ignore-one=yes", "1"}, "option '--ignore-one' takes no argument"},
       {{"decimal", "--canonical=1", "X"}, "option '--canonical' takes no argument"},
+      {{"number", "--raw", "one"}, "unknown option '--raw' of number"},
+      {{"number", "--language", "sr-Latin", "one"},
+       "unknown language 'sr-Latin' (en-US, en-GB, sr or sr-1250)"},
   };
   for (const TCase& Case : Cases) {
     const TResult R = Convert(Case.Args);
