@@ -1,5 +1,7 @@
 // ostrilo-convert words over one million lines of standard input, beside the
-// bound of the library alone speaking the same numbers in the same run. The
+// bound of the library alone speaking the same numbers in the same run; and
+// ostrilo-convert number reading those million lines of words back, beside
+// the words program itself. The
 // program's figure includes starting it, reading and parsing the lines and
 // writing the words (to /dev/null). The program's benchmark reports its time
 // over the library's twice: "ratio" in wall-clock time, and "cpu_ratio" in the
@@ -38,20 +40,43 @@ const std::vector<long double>& Numbers() {
   return Values;
 }
 
-// The lines, in a file that is removed when the benchmarks end.
-char InputName[] = "/tmp/ostrilo-bench-cli-XXXXXX";
+// Text into a file that is removed when the benchmarks end; Name is a
+// mkstemp pattern.
+const char* Written(char* Name, const std::string& Text) {
+  const int Fd = mkstemp(Name);
+  if (Fd < 0 || write(Fd, Text.data(), Text.size()) != static_cast<ssize_t>(Text.size())) std::abort();
+  close(Fd);
+  return Name;
+}
 
+char InputName[] = "/tmp/ostrilo-bench-cli-XXXXXX";
+char WordsName[] = "/tmp/ostrilo-bench-cli-words-XXXXXX";
+
+// The numbers, one a line.
 const char* InputPath() {
-  static const bool Written = [] {
-    const int Fd = mkstemp(InputName);
+  static const char* Path = [] {
     std::string Text;
     for (int I = 1; I <= Count; ++I) Text += std::to_string(I) + "\n";
-    if (Fd < 0 || write(Fd, Text.data(), Text.size()) != static_cast<ssize_t>(Text.size())) std::abort();
-    close(Fd);
     std::atexit([] { std::remove(InputName); });
-    return true;
+    return Written(InputName, Text);
   }();
-  return Written ? InputName : nullptr;
+  return Path;
+}
+
+// The same numbers in British English words, one a line.
+const char* WordsPath() {
+  static const char* Path = [] {
+    TNumberToText Words(nullptr);
+    Words.SetLanguage(nlEnglishBritish);
+    std::string Text;
+    for (const long double Number : Numbers()) {
+      Words.SetNumber(Number);
+      Text += Words.Text() + "\n";
+    }
+    std::atexit([] { std::remove(WordsName); });
+    return Written(WordsName, Text);
+  }();
+  return Path;
 }
 
 // Per million, from the library's benchmark.
@@ -91,12 +116,14 @@ void BM_Words_Library_OneMillion(benchmark::State& State) {
 }
 BENCHMARK(BM_Words_Library_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Words_Program_OneMillion(benchmark::State& State) {
-  const char* Input = InputPath();
-  char* Argv[] = {const_cast<char*>(OSTRILO_CONVERT), const_cast<char*>("words"),
+// The program's wall-clock and processor times per run, from Input to
+// /dev/null, as counters; the processor time goes to Cpu.
+void RunProgram(benchmark::State& State, const char* Subcommand, const char* Input, double& WallSeconds,
+                double& Cpu) {
+  char* Argv[] = {const_cast<char*>(OSTRILO_CONVERT), const_cast<char*>(Subcommand),
                   const_cast<char*>("--language"), const_cast<char*>("en-GB"), nullptr};
   double Total = 0;
-  double Cpu = 0;
+  Cpu = 0;
   for (auto _ : State) {
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
@@ -116,12 +143,34 @@ void BM_Words_Program_OneMillion(benchmark::State& State) {
   }
   State.SetItemsProcessed(State.iterations() * Count);
   const double Iterations = static_cast<double>(State.iterations());
-  State.counters["cpu_ms"] = Cpu / Iterations * 1e3;
+  WallSeconds = Total / Iterations;
+  Cpu /= Iterations;
+  State.counters["cpu_ms"] = Cpu * 1e3;
+}
+
+// Per run of the words program.
+double WordsProgramSeconds = 0;
+double WordsProgramCpuSeconds = 0;
+
+void BM_Words_Program_OneMillion(benchmark::State& State) {
+  RunProgram(State, "words", InputPath(), WordsProgramSeconds, WordsProgramCpuSeconds);
   if (LibrarySeconds > 0) {
-    State.counters["ratio"] = Total / Iterations / LibrarySeconds;
-    State.counters["cpu_ratio"] = Cpu / Iterations / LibraryCpuSeconds;
+    State.counters["ratio"] = WordsProgramSeconds / LibrarySeconds;
+    State.counters["cpu_ratio"] = WordsProgramCpuSeconds / LibraryCpuSeconds;
   }
 }
 BENCHMARK(BM_Words_Program_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The ratios here are over the words program.
+void BM_Number_Program_OneMillion(benchmark::State& State) {
+  double Total = 0;
+  double Cpu = 0;
+  RunProgram(State, "number", WordsPath(), Total, Cpu);
+  if (WordsProgramSeconds > 0) {
+    State.counters["ratio"] = Total / WordsProgramSeconds;
+    State.counters["cpu_ratio"] = Cpu / WordsProgramCpuSeconds;
+  }
+}
+BENCHMARK(BM_Number_Program_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -31,6 +31,19 @@ def google_benchmark(program, pattern, repetitions):
     return times
 
 
+def google_benchmark_counter(program, pattern, counter, repetitions):
+    """Median of a user counter of each benchmark matching pattern."""
+    output = subprocess.run(
+        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
+         "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
+        check=True, capture_output=True, text=True).stdout
+    values = {}
+    for run in json.loads(output)["benchmarks"]:
+        if run.get("aggregate_name") == "median" or (repetitions == 1 and run.get("run_type") == "iteration"):
+            values[run["run_name"]] = run[counter]
+    return values
+
+
 def peak_memory_kib(command, environment):
     """Peak resident memory of a program run to its end, in KiB."""
     process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -56,7 +69,7 @@ def main():
     rows = []  # (what, ours, against, our figure, their figure, as text)
 
     core = google_benchmark(os.path.join(bench, "ostrilo_bench"),
-                            "Largest|SameLength|TenMillion|EnglishUS|enUS|1To4999", arguments.repetitions)
+                            "Largest|SameLength|TenMillion|EnglishUS|enUS|1To4999|BritishOneMillion", arguments.repetitions)
     rows.append(("Roman numeral of 4294967295", "NumberToRoman", "fill a string of its length",
                  core["BM_NumberToRoman_Largest"], core["BM_FillString_SameLength"], duration))
     rows.append(("read 10 million letters", "RomanToNumber", "plain byte sum",
@@ -64,6 +77,14 @@ def main():
     per_number = 4096  # numbers per iteration in bench_text.cpp
     rows.append(("words, per number", "Text (US English)", "ICU spell-out en_US",
                  core["BM_Text_EnglishUS"] / per_number, core["BM_IcuSpellOut_enUS"] / per_number, duration))
+    rows.append(("read a million texts back (1..10^6)", "TWordsReader (en-GB)", "Text of the same numbers",
+                 core["BM_WordsReader_BritishOneMillion"], core["BM_Text_BritishOneMillion"], duration))
+    # The programs' own processor time (user and system), from their runs.
+    programs = google_benchmark_counter(os.path.join(bench, "ostrilo_bench_cli"), "Program", "cpu_ms",
+                                        arguments.repetitions)
+    rows.append(("a million lines, start to end", "ostrilo-convert number", "ostrilo-convert words",
+                 programs["BM_Number_Program_OneMillion"] * 1e6, programs["BM_Words_Program_OneMillion"] * 1e6,
+                 duration))
 
     python = subprocess.run([sys.executable, os.path.join(HERE, "roman_peer.py")],
                             check=True, capture_output=True, text=True)

@@ -1,0 +1,61 @@
+// Reading a million texts of words back to their numbers, beside the words
+// component saying those numbers in the first place: the numbers 1 to one
+// million in British English, as the main window says its numbers.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/NumberConvert.h"
+#include "conversion/WordsReader.h"
+
+namespace {
+
+constexpr int Count = 1'000'000;
+
+const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> Result = [] {
+    TNumberToText Words(nullptr);
+    Words.SetLanguage(nlEnglishBritish);
+    std::vector<std::string> Texts;
+    Texts.reserve(Count);
+    for (int I = 1; I <= Count; ++I) {
+      Words.SetNumber(I);
+      Texts.push_back(Words.Text());
+    }
+    return Texts;
+  }();
+  return Result;
+}
+
+void BM_Text_BritishOneMillion(benchmark::State& State) {
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlEnglishBritish);
+  for (auto _ : State) {
+    std::size_t Bytes = 0;
+    for (int I = 1; I <= Count; ++I) {
+      Words.SetNumber(I);
+      Bytes += Words.Text().size();
+    }
+    benchmark::DoNotOptimize(Bytes);
+  }
+  State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_Text_BritishOneMillion)->Unit(benchmark::kMillisecond);
+
+void BM_WordsReader_BritishOneMillion(benchmark::State& State) {
+  const std::vector<std::string>& Input = Texts();
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlEnglishBritish);
+  const TWordsReader Reader(Words);
+  for (auto _ : State) {
+    int64_t Sum = 0;
+    for (const std::string& Text : Input) Sum += Reader.Read(Text).IntegerPart;
+    if (Sum != int64_t{Count} * (Count + 1) / 2) State.SkipWithError("a text read back wrong");
+    benchmark::DoNotOptimize(Sum);
+  }
+  State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_WordsReader_BritishOneMillion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
