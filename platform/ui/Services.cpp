@@ -10,6 +10,9 @@ class TQtMessageService final : public TMessageService {
  public:
   void Show(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon) override {
     QMessageBox Box(Icon, Caption, Text, QMessageBox::Ok, Parent ? Parent : QApplication::activeWindow());
+    // A message may quote what the user typed: it is shown as text, never
+    // read as markup.
+    Box.setTextFormat(Qt::PlainText);
     Box.exec();
   }
 };

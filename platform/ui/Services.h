@@ -14,7 +14,8 @@ class QWidget;
 class TMessageService {
  public:
   virtual ~TMessageService() = default;
-  // Shows a modal box with one OK button and returns when it is closed.
+  // Shows a modal box with one OK button and returns when it is closed. Text
+  // is plain text, shown as it is.
   virtual void Show(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon) = 0;
 };
 TMessageService& MessageService();

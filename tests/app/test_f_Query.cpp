@@ -627,13 +627,17 @@ TEST_F(QueryDialog, KeepsItsStateAndPlaceBetweenShowings) {
   EXPECT_EQ(Result(), "2020");
 }
 
-// The default services: a real message box and the real clipboard.
-TEST_F(QueryDialog, RealWarningBoxAndRealClipboard) {
-  SetMessageService(nullptr);
-  SetClipboardService(nullptr);
+// A box the default message service showed, as the user saw it.
+struct ShownBox {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon;
+  Qt::TextFormat Format;
+};
 
-  QString Caption, Text;
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+// Runs Action, closing with OK every real message box it shows; returns them.
+std::vector<ShownBox> RealBoxesOf(const std::function<void()>& Action) {
+  std::vector<ShownBox> Boxes;
   QPointer<QMessageBox> Seen;
   QTimer Poll;
   Poll.setInterval(20);
@@ -641,18 +645,26 @@ TEST_F(QueryDialog, RealWarningBoxAndRealClipboard) {
     auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (Box == nullptr || Box == Seen) return;
     Seen = Box;
-    Caption = Box->windowTitle();
-    Text = Box->text();
-    Icon = Box->icon();
+    Boxes.push_back({Box->windowTitle(), Box->text(), Box->icon(), Box->textFormat()});
     Box->button(QMessageBox::Ok)->click();
   });
   Poll.start();
+  Action();
+  return Boxes;
+}
+
+// The default services: a real message box and the real clipboard.
+TEST_F(QueryDialog, RealWarningBoxAndRealClipboard) {
+  SetMessageService(nullptr);
+  SetClipboardService(nullptr);
+
   Type("qeDecimal", "10001");
-  Click("btnCalculate");
-  Poll.stop();
-  EXPECT_EQ(Caption, "Improper Input of Decimal Number");
-  EXPECT_EQ(Text, DecimalWarning);
-  EXPECT_EQ(Icon, QMessageBox::Warning);
+  const std::vector<ShownBox> Boxes = RealBoxesOf([&] { Click("btnCalculate"); });
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Caption, "Improper Input of Decimal Number");
+  EXPECT_EQ(Boxes[0].Text, DecimalWarning);
+  EXPECT_EQ(Boxes[0].Icon, QMessageBox::Warning);
+  EXPECT_EQ(Boxes[0].Format, Qt::PlainText);
   EXPECT_TRUE(Field("qeDecimal")->text().isEmpty());
 
   Click("rbRoman");
@@ -662,6 +674,24 @@ TEST_F(QueryDialog, RealWarningBoxAndRealClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "The Roman Numeral IIII is equal to 4 in Decimal.\r\nHowever the Correct Roman Representation of "
             "4 is IV.");
+}
+
+// What the user typed reaches the error box whole and is shown as text: no
+// markup is interpreted and no picture is loaded.
+TEST_F(QueryDialog, RealErrorBoxShowsTypedMarkupAsPlainText) {
+  SetMessageService(nullptr);
+  for (const char* Typed : {"<b>BIG</b><h1>7</h1>", "<img src=\"x.png\">", "&lt;&amp;"}) {
+    SCOPED_TRACE(Typed);
+    Field("qeDecimal")->clear();
+    Type("qeDecimal", QString::fromLatin1(Typed));
+    const std::vector<ShownBox> Boxes = RealBoxesOf([&] { Click("btnCalculate"); });
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Caption, Title);
+    EXPECT_EQ(Boxes[0].Text, "'" + QString::fromLatin1(Typed) + "' is not a valid integer value.");
+    EXPECT_EQ(Boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].Format, Qt::PlainText);
+    EXPECT_EQ(Field("qeDecimal")->text(), Typed);
+  }
 }
 
 }  // namespace
