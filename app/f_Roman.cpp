@@ -178,6 +178,9 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
     B->setIcon(QIcon(Picture));
     B->setIconSize(QSize(16, 16));
     B->setFixedSize(75, 25);
+    // Enter presses the button that has the focus, as Space does (outside a
+    // dialog a button does not answer Enter by itself).
+    B->setAutoDefault(true);
     B->installEventFilter(Filter);
     SetShowHint(B, true);
     ToolBar1->addWidget(B);

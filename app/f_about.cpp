@@ -70,6 +70,9 @@ TBitBtn* Button(QWidget* Parent, const char* Name, int X, const QString& Caption
   TBitBtn* B = Place<TBitBtn>(Parent, Name, X, 240, 75, 25);
   B->setText(Caption);
   B->setIcon(QIcon(QString::fromLatin1(Glyph)));
+  // No button is the dialog's default, so Enter on opening does nothing
+  // (Qt would make the first button of the dialog its default).
+  B->setAutoDefault(false);
   return B;
 }
 

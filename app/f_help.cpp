@@ -25,7 +25,8 @@ const char* const Contents =
     "<tr><td><b>Ctrl+X</b></td><td>exit the program</td></tr>"
     "<tr><td><b>Alt+</b><i>letter</i>&nbsp;</td><td>the button or menu whose caption has that letter "
     "underlined</td></tr>"
-    "<tr><td><b>Esc</b></td><td>closes a dialog</td></tr>"
+    "<tr><td><b>Esc</b></td><td>closes the about window and this help window; the quick query "
+    "stays open</td></tr>"
     "</table>";
 
 }  // namespace

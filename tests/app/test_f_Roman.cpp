@@ -19,6 +19,7 @@
 
 #include "app/f_Query.h"
 #include "app/f_about.h"
+#include "app/f_help.h"
 #include "conversion/NumberConvert.h"
 #include "platform/ui/Strings.h"
 
@@ -222,6 +223,55 @@ TEST_F(MainWindow, ContentsOpensTheHelpWindow) {
   Form->Contents1->trigger();
   EXPECT_TRUE(Text.contains("Ctrl+P"));
   EXPECT_TRUE(Text.contains("Ctrl+Q"));
+}
+
+// The help states which windows Esc closes; each window does as it says.
+TEST_F(MainWindow, HelpSaysWhichWindowsEscCloses) {
+  Tfrm_Help Help(Form.get());
+  EXPECT_TRUE(Help.lblContents->text().contains(
+      "<tr><td><b>Esc</b></td><td>closes the about window and this help window; the quick query "
+      "stays open</td></tr>"));
+  const std::pair<QDialog*, bool> Windows[] = {{frm_about, true}, {frm_Query, false}, {&Help, true}};
+  for (const auto& [Dialog, Closes] : Windows) {
+    SCOPED_TRACE(Dialog->objectName().toStdString());
+    Dialog->show();
+    Dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Dialog->isVisible(), !Closes);
+    Dialog->hide();
+  }
+}
+
+// Enter and the keypad's Enter press the focused tool-bar button, as Space does.
+TEST_F(MainWindow, EnterPressesTheFocusedToolBarButton) {
+  ShowActive();
+  const struct {
+    TBitBtn* Button;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    uint32_t Shows;
+  } Presses[] = {
+      {Form->btnNext, Qt::Key_Return, Qt::NoModifier, 501},
+      {Form->btnNext, Qt::Key_Enter, Qt::KeypadModifier, 501},
+      {Form->btnPrev, Qt::Key_Return, Qt::NoModifier, 499},
+      {Form->btnPrev, Qt::Key_Space, Qt::NoModifier, 499},
+  };
+  for (const auto& P : Presses) {
+    SCOPED_TRACE(P.Button->objectName().toStdString());
+    Start(500);
+    P.Button->setFocus();
+    QTest::keyClick(P.Button, P.Key, P.Modifiers);
+    ExpectShows(P.Shows);
+  }
+  for (TBitBtn* Button : {Form->btnQuery, Form->btnAbout}) {
+    Button->setFocus();
+    EXPECT_EQ(WithModalDialog([&] { QTest::keyClick(Button, Qt::Key_Return); }),
+              Button == Form->btnQuery ? "frm_Query" : "frm_about");
+  }
+  Form->btnClose->setFocus();
+  QTest::keyClick(Form->btnClose, Qt::Key_Return);
+  EXPECT_FALSE(Form->isVisible());
 }
 
 TEST_F(MainWindow, ExitButtonAndExitItemCloseTheWindow) {

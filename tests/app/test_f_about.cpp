@@ -248,4 +248,30 @@ TEST_F(AboutDialogTest, LinkLabelsHandTheirAddressesToTheShell) {
   EXPECT_EQ(QUrl(Form->ProUrlLabel2->Url()).scheme(), "mailto");
 }
 
+// No button is the dialog's default: Enter (either key) right after opening
+// neither turns the page nor closes the dialog, also when the last showing
+// was left on the other page.
+TEST_F(AboutDialogTest, EnterOnOpeningNeitherTurnsThePageNorCloses) {
+  for (int Showing = 0; Showing < 2; ++Showing) {
+    SCOPED_TRACE(Showing);
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    for (const auto& [Key, Modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+      QWidget* Focus = QApplication::focusWidget();
+      QTest::keyClick(Focus ? Focus : Form.get(), Key, Modifiers);
+      EXPECT_TRUE(Form->isVisible());
+      EXPECT_EQ(Form->tabNote->currentIndex(), 0);
+    }
+    for (QPushButton* B : {Form->btnNext, Form->btnExit, Form->btnNext0, Form->BitBtn2}) {
+      EXPECT_FALSE(B->isDefault()) << B->objectName().toStdString();
+    }
+    QTest::mouseClick(Form->btnNext, Qt::LeftButton);
+    QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
+    ASSERT_FALSE(Form->isVisible());
+  }
+}
+
 }  // namespace
