@@ -46,7 +46,10 @@ TProUrlLabel* Link(QWidget* Parent, const char* Name, int X, int Y, int Width, c
 TMemo* DescriptionMemo(QWidget* Parent) {
   TMemo* Memo = Place<TMemo>(Parent, "Memo1", 8, 55, 193, 75);
   SetBackground(Memo, clLightGreen);
-  Memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // The sunken two-tone edge of a three-dimensional control, two pixels wide,
+  // and a narrow margin inside it, so that the five lines fit the height.
+  Memo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  Memo->document()->setDocumentMargin(2);
   Memo->setFont(SansSerif());
   Memo->setReadOnly(true);
   Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -184,6 +185,8 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
     B->installEventFilter(Filter);
     SetShowHint(B, true);
     ToolBar1->addWidget(B);
+    // At the top of the row, two pixels in (the tool bar would centre it).
+    ToolBar1->layout()->setAlignment(B, Qt::AlignTop);
     return B;
   };
   auto Separator = [&](const char* Name) {

@@ -334,6 +334,8 @@ TEST_F(MainWindow, ToolBarButtonsMenuItemsAndTheWindowAreAsDesigned) {
     EXPECT_EQ(B.Button->text(), B.Caption);
     EXPECT_EQ(B.Button->size(), QSize(75, 25)) << B.Caption;
     EXPECT_EQ(B.Button->x() - Left, B.X) << B.Caption;
+    EXPECT_EQ(B.Button->parentWidget(), Form->ToolBar1) << B.Caption;
+    EXPECT_EQ(B.Button->y(), 2) << B.Caption;
     EXPECT_FALSE(B.Button->icon().isNull()) << B.Caption;
   }
   EXPECT_EQ(QApplication::focusWidget(), Form->btnPrev);

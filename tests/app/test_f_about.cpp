@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/f_about.h"
+#include "app/f_spalsh.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Services.h"
 
@@ -271,6 +272,31 @@ TEST_F(AboutDialogTest, EnterOnOpeningNeitherTurnsThePageNorCloses) {
     QTest::mouseClick(Form->btnNext, Qt::LeftButton);
     QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
     ASSERT_FALSE(Form->isVisible());
+  }
+}
+
+// The description box of the about page and of the splash screen has a
+// sunken three-dimensional border: two rows of edge, each darker on the top
+// and left than on the bottom and right, in two tones, with the light green
+// inside right after them.
+TEST_F(AboutDialogTest, DescriptionsHaveASunkenThreeDimensionalBorder) {
+  TSplashscreen Splash;
+  for (TMemo* Memo : {Form->Memo1, Splash.Memo1}) {
+    SCOPED_TRACE(Memo->window()->objectName().toStdString());
+    EXPECT_EQ(Memo->frameWidth(), 2);
+    const QImage Image = Memo->grab().toImage();
+    const int Right = Image.width() - 1, Bottom = Image.height() - 1;
+    const int MidX = Image.width() / 2, MidY = Image.height() / 2;
+    const auto Lightness = [&](int X, int Y) { return Image.pixelColor(X, Y).lightness(); };
+    for (int Row : {0, 1}) {
+      SCOPED_TRACE(Row);
+      EXPECT_LT(Lightness(Row, MidY), Lightness(Right - Row, MidY));
+      EXPECT_LT(Lightness(MidX, Row), Lightness(MidX, Bottom - Row));
+    }
+    EXPECT_NE(Image.pixelColor(0, MidY), Image.pixelColor(1, MidY));
+    EXPECT_NE(Image.pixelColor(Right, MidY), Image.pixelColor(Right - 1, MidY));
+    EXPECT_EQ(Image.pixelColor(2, MidY), clLightGreen);
+    EXPECT_EQ(Image.pixelColor(Right - 2, MidY), clLightGreen);
   }
 }
 
