@@ -1,0 +1,73 @@
+// Money amounts in words, as cheques and invoices write them: the whole units
+// and the hundredths with their nouns in the right forms, spoken with the
+// tables and words of a TNumberToText.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "conversion/NumberConvert.h"
+
+enum class TCurrency : uint8_t { RSD, EUR, USD, GBP };
+
+// The grammar of an amount. English: a noun's singular for exactly one, its
+// plural otherwise (zero too); a cheque reads "<words> and NN/100 <plural>".
+// Serbian: a noun takes the form an order word takes after the same count
+// (Many when the last two digits are 5 to 20, else One after a last digit 1,
+// Few after 2 to 4, Many after the rest); a cheque reads "<words> <noun> i
+// NN/100".
+enum class TMoneyGrammar : uint8_t { English, Serbian };
+
+// A noun counted by an amount. English keeps its plural in Few and Many. A
+// feminine noun makes the last words of its count feminine, as a feminine
+// order word makes its multiplier.
+struct TMoneyNoun {
+  std::string One;
+  std::string Few;
+  std::string Many;
+  bool Feminine = false;
+};
+
+struct TMoneyWords {
+  TMoneyGrammar Grammar = TMoneyGrammar::English;
+  TMoneyNoun Units;  // dollar, dinar
+  TMoneyNoun Cents;  // cent, para
+  std::string And;   // between the units and the cents
+};
+
+enum class TMoneyLanguage : uint8_t { English, SerbianLatin, SerbianCyrillic };
+
+// The words for Currency in Language (UTF-8), or nullptr where the language
+// has none: English has USD, EUR and GBP, Serbian RSD, EUR and USD.
+const TMoneyWords* MoneyWords(TMoneyLanguage Language, TCurrency Currency);
+
+// The form of Noun after Count under Grammar.
+const std::string& NounForm(TMoneyGrammar Grammar, const TMoneyNoun& Noun, int64_t Count);
+
+// An amount of money in hundredths: Units and Cents (0..99) are its
+// magnitude.
+struct TAmount {
+  bool Negative = false;  // only for an amount other than zero
+  int64_t Units = 0;
+  int32_t Cents = 0;
+
+  bool operator==(const TAmount&) const = default;
+};
+
+// Reads S: an optional sign, decimal digits, and optionally a point followed
+// by one or two digits ("12.5" is 12.50). Raises EConvertError: "'S' has more
+// than two decimals", "'S' is out of range (whole part -9223372036854775807
+// to 9223372036854775807)", and "'S' is not a valid amount" for anything
+// else (a comma, an exponent, "12.", blanks, grouping, letters).
+TAmount ReadAmount(const std::string& S);
+
+enum class TAmountStyle : uint8_t { Words, Cheque };
+
+// Amount in words, with the tables, Separator, IgnoreOne and MinusName of
+// Words. Words style: the units in words and their noun, then, when the
+// cents are not 0, And, the cents in words and their noun; MinusName first
+// for a negative amount. Cheque style: the cents as two digits over 100,
+// always, as the grammar places them. Raises EConvertError "a cheque takes
+// no negative amount", and what NumberToText raises.
+std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, const TAmount& Amount,
+                         TAmountStyle Style);
