@@ -7,48 +7,110 @@ namespace {
 
 struct TLanguageName {
   const char* Name;
-  TNumberLanguage Language;
+  TLanguage Language;
 };
-constexpr std::array<TLanguageName, 4> LanguageNames = {{
-    {"en-US", nlEnglishUS},
-    {"en-GB", nlEnglishBritish},
-    {"sr", nlSerbian},
-    {"sr-1250", nlSerbianFont},
+constexpr std::array<TLanguageName, 6> LanguageNames = {{
+    {"en-US", TLanguage::EnglishUS},
+    {"en-GB", TLanguage::EnglishBritish},
+    {"sr", TLanguage::Serbian},
+    {"sr-1250", TLanguage::Serbian1250},
+    {"sr-Latn", TLanguage::SerbianLatin},
+    {"sr-Cyrl", TLanguage::SerbianCyrillic},
 }};
+
+struct TCurrencyName {
+  const char* Name;
+  TCurrency Currency;
+};
+constexpr std::array<TCurrencyName, 4> CurrencyNames = {{
+    {"USD", TCurrency::USD},
+    {"EUR", TCurrency::EUR},
+    {"GBP", TCurrency::GBP},
+    {"RSD", TCurrency::RSD},
+}};
+
+constexpr unsigned Only(TSubcommand Subcommand) {
+  return 1u << static_cast<unsigned>(Subcommand);
+}
 
 struct TOption {
   const char* Name;
   bool TakesValue;
-  TSubcommand Subcommand;
+  unsigned Subcommands;  // a bit for each subcommand that takes it
 };
-constexpr std::array<TOption, 9> Options = {{
-    {"--canonical", false, TSubcommand::Decimal},
-    {"--canonical", false, TSubcommand::Number},
-    {"--language", true, TSubcommand::Number},
-    {"--language", true, TSubcommand::Words},
-    {"--ignore-one", false, TSubcommand::Words},
-    {"--separator", true, TSubcommand::Words},
-    {"--decimal-separator", true, TSubcommand::Words},
-    {"--minus", true, TSubcommand::Words},
-    {"--raw", false, TSubcommand::Words},
+constexpr unsigned WordsAndAmount = Only(TSubcommand::Words) | Only(TSubcommand::Amount);
+constexpr std::array<TOption, 10> Options = {{
+    {"--canonical", false, Only(TSubcommand::Decimal) | Only(TSubcommand::Number)},
+    {"--language", true, WordsAndAmount | Only(TSubcommand::Number)},
+    {"--ignore-one", false, WordsAndAmount},
+    {"--separator", true, Only(TSubcommand::Words)},
+    {"--decimal-separator", true, Only(TSubcommand::Words)},
+    {"--minus", true, Only(TSubcommand::Words)},
+    {"--raw", false, WordsAndAmount},
+    {"--extended", false, Only(TSubcommand::Words)},
+    {"--currency", true, Only(TSubcommand::Amount)},
+    {"--style", true, Only(TSubcommand::Amount)},
 }};
 
-TNumberLanguage ReadLanguage(const std::string& Name) {
+TLanguage ReadLanguage(const std::string& Name) {
   for (const TLanguageName& Entry : LanguageNames) {
     if (Name == Entry.Name) return Entry.Language;
   }
-  throw EUsageError("unknown language '" + Name + "' (en-US, en-GB, sr or sr-1250)");
+  throw EUsageError("unknown language '" + Name + "' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)");
+}
+
+const char* LanguageName(TLanguage Language) {
+  for (const TLanguageName& Entry : LanguageNames) {
+    if (Language == Entry.Language) return Entry.Name;
+  }
+  return "";
+}
+
+TCurrency ReadCurrency(const std::string& Name) {
+  for (const TCurrencyName& Entry : CurrencyNames) {
+    if (Name == Entry.Name) return Entry.Currency;
+  }
+  throw EUsageError("unknown currency '" + Name + "' (USD, EUR, GBP or RSD)");
+}
+
+TAmountStyle ReadStyle(const std::string& Name) {
+  if (Name == "words") return TAmountStyle::Words;
+  if (Name == "cheque") return TAmountStyle::Cheque;
+  throw EUsageError("unknown style '" + Name + "' (words or cheque)");
 }
 
 void Apply(TArguments& Result, const std::string& Name, const std::string& Value) {
   TWordsSettings& Words = Result.Words;
+  TAmountSettings& Amount = Result.Amount;
   if (Name == "--canonical") Result.Canonical = true;
-  if (Name == "--language") Words.Language = ReadLanguage(Value);
-  if (Name == "--ignore-one") Words.IgnoreOne = true;
+  if (Name == "--language") Words.Language = Amount.Language = ReadLanguage(Value);
+  if (Name == "--ignore-one") Words.IgnoreOne = Amount.IgnoreOne = true;
   if (Name == "--separator") Words.Separator = Value;
   if (Name == "--decimal-separator") Words.DecimalSeparator = Value;
   if (Name == "--minus") Words.MinusName = Value;
-  if (Name == "--raw") Words.Raw = true;
+  if (Name == "--raw") Words.Raw = Amount.Raw = true;
+  if (Name == "--extended") Words.Extended = true;
+  if (Name == "--currency") Amount.Currency = ReadCurrency(Value);
+  if (Name == "--style") Amount.Style = ReadStyle(Value);
+}
+
+// The language's own currency when none is given; a usage error for one
+// the language has no words for.
+void CheckCurrency(TAmountSettings& Amount) {
+  const TMoneyLanguage Money = MoneyLanguage(Amount.Language);
+  if (!Amount.Currency) {
+    Amount.Currency = Money != TMoneyLanguage::English          ? TCurrency::RSD
+                      : Amount.Language == TLanguage::EnglishUS ? TCurrency::USD
+                                                                : TCurrency::GBP;
+  }
+  if (MoneyWords(Money, *Amount.Currency)) return;
+  std::string Name;
+  for (const TCurrencyName& Entry : CurrencyNames) {
+    if (*Amount.Currency == Entry.Currency) Name = Entry.Name;
+  }
+  const char* Known = Money == TMoneyLanguage::English ? "USD, EUR or GBP" : "RSD, EUR or USD";
+  throw EUsageError("no words for the currency " + Name + " in " + LanguageName(Amount.Language) + " (" +
+                    Known + ")");
 }
 
 }  // namespace
@@ -63,20 +125,37 @@ const char* SubcommandName(TSubcommand Subcommand) {
       return "words";
     case TSubcommand::Number:
       return "number";
+    case TSubcommand::Amount:
+      return "amount";
   }
   return "";
 }
 
+TMoneyLanguage MoneyLanguage(TLanguage Language) {
+  switch (Language) {
+    case TLanguage::EnglishUS:
+    case TLanguage::EnglishBritish:
+      return TMoneyLanguage::English;
+    case TLanguage::SerbianCyrillic:
+      return TMoneyLanguage::SerbianCyrillic;
+    case TLanguage::Serbian:
+    case TLanguage::Serbian1250:
+    case TLanguage::SerbianLatin:
+      break;
+  }
+  return TMoneyLanguage::SerbianLatin;
+}
+
 TArguments ParseArguments(const std::vector<std::string>& Args) {
   TArguments Result;
-  if (Args.empty()) throw EUsageError("missing subcommand (roman, decimal, words or number)");
+  if (Args.empty()) throw EUsageError("missing subcommand (roman, decimal, words, number or amount)");
   const std::string& First = Args.front();
   if (First == "--help") Result.Action = TArguments::TAction::Help;
   if (First == "--version") Result.Action = TArguments::TAction::Version;
   if (Result.Action != TArguments::TAction::Convert) return Result;
 
   const std::array Subcommands = {TSubcommand::Roman, TSubcommand::Decimal, TSubcommand::Words,
-                                  TSubcommand::Number};
+                                  TSubcommand::Number, TSubcommand::Amount};
   const auto Found = std::find_if(Subcommands.begin(), Subcommands.end(),
                                   [&First](TSubcommand S) { return First == SubcommandName(S); });
   if (Found == Subcommands.end()) {
@@ -104,7 +183,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
       return Result;
     }
     const auto Option = std::find_if(Options.begin(), Options.end(), [&](const TOption& O) {
-      return Name == O.Name && O.Subcommand == Result.Subcommand;
+      return Name == O.Name && (O.Subcommands & Only(Result.Subcommand)) != 0;
     });
     if (Option == Options.end()) throw EUsageError("unknown option '" + Name + "'" + Where);
     std::string Value;
@@ -119,6 +198,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     }
     Apply(Result, Name, Value);
   }
+  if (Result.Subcommand == TSubcommand::Amount) CheckCurrency(Result.Amount);
   return Result;
 }
 
@@ -126,8 +206,11 @@ const char* const HelpText =
     "Usage: ostrilo-convert roman [N...]\n"
     "       ostrilo-convert decimal [--canonical] [NUMERAL...]\n"
     "       ostrilo-convert words [--language L] [--ignore-one] [--separator S]\n"
-    "                             [--decimal-separator S] [--minus S] [--raw] [NUMBER...]\n"
+    "                             [--decimal-separator S] [--minus S] [--raw]\n"
+    "                             [--extended] [NUMBER...]\n"
     "       ostrilo-convert number [--language L] [--canonical] [TEXT...]\n"
+    "       ostrilo-convert amount [--language L] [--currency C] [--style words|cheque]\n"
+    "                              [--ignore-one] [--raw] [AMOUNT...]\n"
     "       ostrilo-convert --help | --version\n"
     "\n"
     "Converts numbers with the routines of the Ostrilo desktop program. Without\n"
@@ -141,14 +224,19 @@ const char* const HelpText =
     "         any letter worth less than the next is subtracted (IIII is 4, IC 99).\n"
     "  --canonical            also write the canonical numeral: \"4 IV\"\n"
     "words    each NUMBER in words: decimal digits with an optional sign, point\n"
-    "         and exponent (-12.5, 1e9), read to the nearest extended value.\n"
-    "  --language L           en-US (default), en-GB, sr, sr-1250\n"
+    "         and exponent (-12.5, 1e9, 1.5e-3), read digit for digit; a fraction\n"
+    "         to twelve significant digits. The whole part goes from\n"
+    "         -9223372036854775807 to 9223372036854775807.\n"
+    "  --language L           en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
+    "                         program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)\n"
     "  --ignore-one           \"thousand\", not \"one thousand\", at the head\n"
     "  --separator S          between two words (default one blank)\n"
     "  --decimal-separator S  before the digits of a fraction\n"
     "                         (default \"point\", in Serbian \"zarez\")\n"
     "  --minus S              before a negative number (default \"minus\")\n"
     "  --raw                  sr-1250: write Windows-1250 bytes, not UTF-8\n"
+    "  --extended             read NUMBER to the nearest extended float first,\n"
+    "                         as the program's windows do\n"
     "number   the number that each TEXT of words says, in decimal digits: what\n"
     "         words writes reads back (\"minus zero point five\" is -0.5). Any\n"
     "         letter case, blanks and hyphens between words, in English \"and\"\n"
@@ -158,6 +246,23 @@ const char* const HelpText =
     "  --language L           as for words; sr-1250 text is read in UTF-8\n"
     "  --canonical            also write the words as words writes them:\n"
     "                         \"253 two hundred fifty three\"\n"
+    "amount   each AMOUNT of money in words: an optional sign, digits, and a\n"
+    "         point with one or two digits (12, 12.5, 12.05).\n"
+    "  --language L           as for words\n"
+    "  --currency C           en-US, en-GB: USD, EUR, GBP; Serbian: RSD, EUR, USD\n"
+    "                         (default USD for en-US, GBP for en-GB, RSD for Serbian)\n"
+    "  --style words|cheque   words (default): \"one dollar and five cents\";\n"
+    "                         cheque: \"one and 05/100 dollars\"\n"
+    "  --ignore-one, --raw    as for words\n"
+    "\n"
+    "Examples:\n"
+    "  ostrilo-convert words 82586.001          # ... eighty six point zero zero one\n"
+    "  ostrilo-convert words --language sr-Cyrl 1234\n"
+    "                                           # једна хиљада двеста тридесет четири\n"
+    "  ostrilo-convert amount 1234.56           # ... thirty four dollars and fifty six cents\n"
+    "  ostrilo-convert amount --language sr-Latn 0.22\n"
+    "                                           # nula dinara i dvadeset dve pare\n"
+    "  ostrilo-convert amount --style cheque 1  # one and 00/100 dollars\n"
     "\n"
     "Options may stand anywhere after the subcommand; \"--\" ends them.\n"
     "Exit status: 0 when every operand was converted, 1 when any failed (each\n"

@@ -40,9 +40,11 @@ class TDecimalConverter : public TConverter {
   TNumberToRoman FRoman{nullptr};
 };
 
-// words: the Text of a TNumberToText set up as TWordsSettings says. Under
-// sr-1250 without Raw, the words are written in UTF-8 and the option words
-// given in UTF-8 are taken into Windows-1250 first.
+// words: each number in the words of a TNumberToText set up as
+// TWordsSettings says: read digit for digit (ReadDecimalText), or with
+// Extended through the component's extended Number. Under sr-1250 without
+// Raw, the words are written in UTF-8 and the option words given in UTF-8
+// are taken into Windows-1250 first.
 class TWordsConverter : public TConverter {
  public:
   explicit TWordsConverter(const TWordsSettings& Settings);
@@ -50,6 +52,21 @@ class TWordsConverter : public TConverter {
 
  private:
   TNumberToText FWords{nullptr};
+  bool FExtended;
+  std::unique_ptr<TCodepageConverter> FToUtf8;
+};
+
+// amount: each amount of money (ReadAmount) in words, as TAmountSettings
+// says; sr-1250 is written as for words.
+class TAmountConverter : public TConverter {
+ public:
+  explicit TAmountConverter(const TAmountSettings& Settings);
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  TNumberToText FWords{nullptr};
+  const TMoneyWords& FMoney;
+  TAmountStyle FStyle;
   std::unique_ptr<TCodepageConverter> FToUtf8;
 };
 
@@ -58,7 +75,7 @@ class TWordsConverter : public TConverter {
 // sr-1250 the text is read, and the words written, in UTF-8.
 class TNumberConverter : public TConverter {
  public:
-  TNumberConverter(TNumberLanguage Language, bool Canonical);
+  TNumberConverter(TLanguage Language, bool Canonical);
   std::string Convert(const std::string& Operand) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "conversion/DecimalText.h"
 #include "platform/core/SysUtils.h"
 
 namespace {
@@ -25,17 +26,6 @@ bool IsHexadecimal(const std::string& S) {
 
 [[noreturn]] void RaiseOutOfRange(const std::string& S) {
   throw Exception("'" + S + "' is out of range (0 to 4294967295)");
-}
-
-char LowerCase(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
-// "inf", "infinity" or "nan" in any case from index I to the end.
-bool IsNonFiniteName(const std::string& S, std::size_t I) {
-  std::string Name;
-  for (; I < S.size(); ++I) Name += LowerCase(S[I]);
-  return Name == "inf" || Name == "infinity" || Name == "nan";
 }
 
 }  // namespace
@@ -64,10 +54,6 @@ uint32_t ReadCardinal(const std::string& S) {
   return static_cast<uint32_t>(Value);
 }
 
-void RaiseWholePartOutOfRange(const std::string& S) {
-  throw Exception("'" + S + "' is out of range (whole part -9223372036854775807 to 9223372036854775807)");
-}
-
 long double ReadExtended(const std::string& S) {
   std::size_t I = SkipBlanks(S);
   const std::size_t Start = I;
@@ -85,20 +71,8 @@ long double ReadExtended(const std::string& S) {
     const long double Value = static_cast<long double>(Whole);
     return Negative ? -Value : Value;
   }
-  if (I < S.size() && S[I] == '.') {
-    for (++I; I < S.size() && IsDigit(S[I]); ++I) ++Digits;
-  }
-  bool Valid = Digits > 0;
-  if (Valid && I < S.size() && (S[I] == 'e' || S[I] == 'E')) {
-    ++I;
-    if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
-    Valid = I < S.size() && IsDigit(S[I]);
-    while (I < S.size() && IsDigit(S[I])) ++I;
-  }
-  if (Digits == 0 && IsNonFiniteName(S, I)) throw Exception("'" + S + "' is not a finite number");
-  // The end of the checked text must be the end of the string: this also
-  // refuses a zero byte inside it, which strtold would take for the end.
-  if (!Valid || I != S.size()) throw Exception("'" + S + "' is not a valid number");
+  // Anything else is checked as decimal text, which also gives the messages.
+  ScanDecimalText(S);
   // The program never sets a locale, so strtold reads the point as "C" does.
   return std::strtold(S.c_str() + Start, nullptr);
 }

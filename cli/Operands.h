@@ -14,17 +14,7 @@
 // "'S' is out of range (0 to 4294967295)".
 uint32_t ReadCardinal(const std::string& S);
 
-// Reads S as a decimal number: leading blanks, an optional sign, digits with
-// an optional point (at least one digit), an optional exponent "e" or "E"
-// with an optional sign and digits, and nothing after. The value is the
-// nearest long double (strtold); beyond the range it is an infinity, which
-// the words component refuses. The names "inf", "infinity" and "nan" in any
-// case, after the optional sign, raise Exception "'S' is not a finite number";
-// any other text (hexadecimal floats, "") raises Exception
-// "'S' is not a valid number".
+// Reads S as a decimal number, as ScanDecimalText takes it, with its
+// messages: the value is the nearest long double (strtold); beyond the range
+// it is an infinity, which the words component refuses.
 long double ReadExtended(const std::string& S);
-
-// Raises Exception "'S' is out of range (whole part -9223372036854775807 to
-// 9223372036854775807)": the integer part of a number in words is a signed
-// 64-bit value other than -2^63.
-[[noreturn]] void RaiseWholePartOutOfRange(const std::string& S);

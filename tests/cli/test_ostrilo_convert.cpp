@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "conversion/Amount.h"
+#include "conversion/DecimalText.h"
 #include "conversion/NumberConvert.h"
 #include "conversion/RomanReader.h"
+#include "conversion/SerbianStandard.h"
 
 extern char** environ;
 
@@ -201,29 +204,34 @@ struct TWordsSetup {
   TNumberLanguage Language = nlEnglishUS;
   bool IgnoreOne = false;
   std::optional<std::string> Separator, DecimalSeparator, MinusName;
+  std::optional<TSerbianScript> Standard = {};  // standard Serbian under nlCustom
 };
 
 const std::string WholePartRange = "(whole part -9223372036854775807 to 9223372036854775807)";
 
-// The result line that the library gives for Number, or the error line of an
-// operand that the component refuses: all of them lie beyond the whole part's
-// range.
-std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, long double Number) {
+// The result line that the library gives for the operand, or the error line:
+// read digit for digit, or with Extended through the component's Number, which
+// it refuses only beyond the whole part's range.
+std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, long double Number,
+                         bool Extended) {
   TNumberToText Words(nullptr);
   Words.SetLanguage(Setup.Language);
+  if (Setup.Standard) UseVocabulary(Words, SerbianStandardVocabulary(*Setup.Standard));
   Words.SetIgnoreOne(Setup.IgnoreOne);
   if (Setup.Separator) Words.SetSeparator(*Setup.Separator);
   if (Setup.DecimalSeparator) Words.SetDecimalSeparator(*Setup.DecimalSeparator);
   if (Setup.MinusName) Words.SetMinusName(*Setup.MinusName);
   Words.SetNumber(Number);
   try {
-    return Words.Text();
+    return Extended ? Words.Text() : DecimalNumberToText(Words, ReadDecimalText(Operand));
+  } catch (const EConvertError& Error) {
+    return "ostrilo-convert: words: " + Error.Message();
   } catch (const Exception&) {
     return "ostrilo-convert: words: '" + Operand + "' is out of range " + WholePartRange;
   }
 }
 
-TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
+TEST(OstriloConvertWords, WritesWhatTheLibrarySaysUnderEverySetting) {
   struct TNumber {
     std::string Operand;
     long double Value;
@@ -255,7 +263,12 @@ TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
       {"0.123456789012345", 0.123456789012345L},
       {"  3.14159", 3.14159L},
       {"+12.5e-1", 1.25L},
-      // refused by the component: out of range
+      // where the extended float and the digits part
+      {"82586.001", 82586.001L},
+      {"-1000000000.123", -1000000000.123L},
+      {"0.9999999999995", 0.9999999999995L},
+      {"1.5e-3", 1.5e-3L},
+      // out of range
       {"9223372036854775808", 9223372036854775808.0L},
       {"-9223372036854775808", -9223372036854775808.0L},
       {"1e30", 1e30L},
@@ -268,6 +281,8 @@ TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
       {{"--language", "sr"}, nlSerbian, false, {}, {}, {}},
       {{"--ignore-one", "--language", "sr"}, nlSerbian, true, {}, {}, {}},
       {{"--language", "sr-1250", "--raw"}, nlSerbianFont, false, {}, {}, {}},
+      {{"--language", "sr-Latn", "--ignore-one"}, nlCustom, true, {}, {}, {}, TSerbianScript::Latin},
+      {{"--language", "sr-Cyrl", "--minus", "neg"}, nlCustom, false, {}, {}, "neg", TSerbianScript::Cyrillic},
       {{"--separator", "-", "--minus=neg", "--decimal-separator", "dot"},
        nlEnglishUS,
        false,
@@ -280,20 +295,52 @@ TEST(OstriloConvertWords, WritesWhatTheComponentSaysUnderEverySetting) {
   };
   std::vector<std::string> Operands;
   for (const TNumber& Number : Numbers) Operands.push_back(Number.Operand);
-  for (const TWordsSetup& Setup : Setups) {
-    std::string Out;
-    std::string Err;
-    for (const TNumber& Number : Numbers) {
-      const std::string Line = LibraryWords(Setup, Number.Operand, Number.Value);
-      (Line.starts_with("ostrilo-convert: ") ? Err : Out) += Line + "\n";
+  for (const bool Extended : {false, true}) {
+    for (const TWordsSetup& Setup : Setups) {
+      std::string Out;
+      std::string Err;
+      for (const TNumber& Number : Numbers) {
+        const std::string Line = LibraryWords(Setup, Number.Operand, Number.Value, Extended);
+        (Line.starts_with("ostrilo-convert: ") ? Err : Out) += Line + "\n";
+      }
+      std::vector<std::string> Options = Setup.Options;
+      if (Extended) Options.push_back("--extended");
+      const TResult R = Convert(With(With({"words"}, Options), With({"--"}, Operands)));
+      const std::string Where = ::testing::PrintToString(Options);
+      EXPECT_EQ(R.Status, 1) << Where;
+      EXPECT_EQ(R.Out, Out) << Where;
+      EXPECT_EQ(R.Err, Err) << Where;
+      EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 4) << Where;
     }
-    const TResult R = Convert(With(With({"words"}, Setup.Options), With({"--"}, Operands)));
-    const std::string Where = ::testing::PrintToString(Setup.Options);
-    EXPECT_EQ(R.Status, 1) << Where;
-    EXPECT_EQ(R.Out, Out) << Where;
-    EXPECT_EQ(R.Err, Err) << Where;
-    EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 4) << Where;
   }
+}
+
+TEST(OstriloConvertWords, ReadsTheDigitsAsWrittenUnlessExtended) {
+  const TResult R = Convert({"words", "82586.001", "0.1234567890135", "9223372036854775807.5"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(
+      R.Out,
+      "eighty two thousand five hundred eighty six point zero zero one\n"
+      "zero point one two three four five six seven eight nine zero one four\n"
+      "nine thousand two hundred twenty three quadrillion three hundred seventy two trillion thirty six "
+      "billion eight hundred fifty four million seven hundred seventy five thousand eight hundred seven "
+      "point five\n");
+  const TResult E = Convert({"words", "--extended", "82586.001"});
+  EXPECT_EQ(E.Status, 0);
+  EXPECT_EQ(
+      E.Out,
+      "eighty two thousand five hundred eighty six point zero zero zero nine nine nine nine nine nine nine "
+      "nine nine nine nine eight\n");
+}
+
+TEST(OstriloConvertWords, StandardSerbianInLatinAndCyrillic) {
+  const TResult C = Convert({"words", "--language", "sr-Cyrl", "1234", "-0.5"});
+  EXPECT_EQ(C.Status, 0);
+  EXPECT_EQ(C.Out, "једна хиљада двеста тридесет четири\nминус нула зарез пет\n");
+  const TResult L = Convert({"words", "--language=sr-Latn", "21000", "301000", "5000000000", "15", "1.5"});
+  EXPECT_EQ(L.Status, 0);
+  EXPECT_EQ(L.Out,
+            "dvadeset jedna hiljada\ntrista jedna hiljada\npet milijardi\npetnaest\njedan zarez pet\n");
 }
 
 TEST(OstriloConvertWords, Serbian1250IsWrittenInUtf8UnlessRaw) {
@@ -408,13 +455,22 @@ TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
   const struct {
     const char* Option;
     TNumberLanguage Language;
-  } Languages[] = {
-      {"en-US", nlEnglishUS}, {"en-GB", nlEnglishBritish}, {"sr", nlSerbian}, {"sr-1250", nlSerbianFont}};
+    std::optional<TSerbianScript> Standard;  // standard Serbian under nlCustom
+  } Languages[] = {{"en-US", nlEnglishUS, {}},
+                   {"en-GB", nlEnglishBritish, {}},
+                   {"sr", nlSerbian, {}},
+                   {"sr-1250", nlSerbianFont, {}},
+                   {"sr-Latn", nlCustom, TSerbianScript::Latin},
+                   {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic}};
   for (const auto& Language : Languages) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Language.Language);
     TNumberToText Heads(nullptr);
     Heads.SetLanguage(Language.Language);
+    if (Language.Standard) {
+      UseVocabulary(Words, SerbianStandardVocabulary(*Language.Standard));
+      UseVocabulary(Heads, SerbianStandardVocabulary(*Language.Standard));
+    }
     Heads.SetIgnoreOne(true);
     std::string Input;
     std::string Expected;
@@ -422,9 +478,10 @@ TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
     for (const auto& Number : Numbers) {
       Words.SetNumber(Number.Value);
       Heads.SetNumber(Number.Value);
-      const std::string Text = Utf8(Words.Text());
+      const bool Windows1250 = Language.Language == nlSerbianFont;
+      const std::string Text = Windows1250 ? Utf8(Words.Text()) : Words.Text();
       const std::string Digits = Number.Digits;
-      Input += Text + "\n" + Utf8(Heads.Text()) + "\n";
+      Input += Text + "\n" + (Windows1250 ? Utf8(Heads.Text()) : Heads.Text()) + "\n";
       Expected += Digits + "\n" + Digits + "\n";
       Canonical += Digits + " " + Text + "\n" + Digits + " " + Text + "\n";
     }
@@ -481,6 +538,103 @@ TEST(OstriloConvertNumber, ReportsEachTextItCannotReadAndReadsTheOthers) {
             "ostrilo-convert: number: line 2: '\xC4\x8D"
             "etiri': word 1, '\xC4\x8D"
             "etiri', is not a number word\n");
+}
+
+// ---------------------------------------------------------------------------
+// amount
+
+TEST(OstriloConvertAmount, SpeaksEachAmountInTheLanguageAndCurrencyGiven) {
+  const struct {
+    std::vector<std::string> Options;
+    std::vector<std::string> Amounts;
+    std::string Out;
+  } Cases[] = {
+      {{},
+       {"1234.56", "1", "0.5", "-12.05"},
+       "one thousand two hundred thirty four dollars and fifty six cents\none dollar\n"
+       "zero dollars and fifty cents\nminus twelve dollars and five cents\n"},
+      {{"--language", "en-GB"}, {"1.01", "2"}, "one pound and one penny\ntwo pounds\n"},
+      {{"--currency=EUR"}, {"1.01"}, "one euro and one cent\n"},
+      {{"--language", "sr-Latn"},
+       {"1234.56", "21", "0.22"},
+       "jedna hiljada dvesta trideset četiri dinara i pedeset šest para\ndvadeset jedan dinar\n"
+       "nula dinara i dvadeset dve pare\n"},
+      {{"--language", "sr-Latn", "--currency", "EUR"}, {"5.05"}, "pet evra i pet centi\n"},
+      {{"--currency", "USD", "--language", "sr-Cyrl"}, {"2.21"}, "два долара и двадесет један цент\n"},
+      {{"--language", "sr-Cyrl"},
+       {"1234.56"},
+       "једна хиљада двеста тридесет четири динара и педесет шест пара\n"},
+      {{"--language", "sr"}, {"15.02"}, "petanest dinara i dve pare\n"},
+      {{"--language", "sr-1250"},
+       {"4.14"},
+       "\xC4\x8D"
+       "etiri dinara i \xC4\x8D"
+       "etrnaest para\n"},
+      {{"--language", "sr-1250", "--raw"},
+       {"4"},
+       "\xE8"
+       "etiri dinara\n"},
+      {{"--ignore-one"}, {"1000.01"}, "thousand dollars and one cent\n"},
+      {{"--style", "cheque"},
+       {"1234.56", "1", "-0"},
+       "one thousand two hundred thirty four and 56/100 dollars\none and 00/100 dollars\n"
+       "zero and 00/100 dollars\n"},
+      {{"--style=cheque", "--language", "sr-Latn"},
+       {"1234.56"},
+       "jedna hiljada dvesta trideset četiri dinara i 56/100\n"},
+      {{"--style", "words"}, {"3"}, "three dollars\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TResult R = Convert(With(With({"amount"}, Case.Options), Case.Amounts));
+    const std::string Where = ::testing::PrintToString(Case.Options);
+    EXPECT_EQ(R.Status, 0) << Where;
+    EXPECT_EQ(R.Err, "") << Where;
+    EXPECT_EQ(R.Out, Case.Out) << Where;
+  }
+}
+
+TEST(OstriloConvertAmount, ReportsEachBadAmountAndConvertsTheOthers) {
+  const TResult R = Convert({"amount", "--", "12.345", "1", "12,5", "1e3", "12.", "1 000", "abc", "",
+                             "9223372036854775808", "9223372036854775807.99", "-5"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(
+      R.Out,
+      "one dollar\n"
+      "nine thousand two hundred twenty three quadrillion three hundred seventy two trillion thirty six "
+      "billion eight hundred fifty four million seven hundred seventy five thousand eight hundred seven "
+      "dollars and ninety nine cents\n"
+      "minus five dollars\n");
+  EXPECT_EQ(R.Err,
+            "ostrilo-convert: amount: '12.345' has more than two decimals\n"
+            "ostrilo-convert: amount: '12,5' is not a valid amount\n"
+            "ostrilo-convert: amount: '1e3' is not a valid amount\n"
+            "ostrilo-convert: amount: '12.' is not a valid amount\n"
+            "ostrilo-convert: amount: '1 000' is not a valid amount\n"
+            "ostrilo-convert: amount: 'abc' is not a valid amount\n"
+            "ostrilo-convert: amount: '' is not a valid amount\n"
+            "ostrilo-convert: amount: '9223372036854775808' is out of range " +
+                WholePartRange + "\n");
+  const TResult Cheque = Convert({"amount", "--style", "cheque"}, "-1\n2\n");
+  EXPECT_EQ(Cheque.Status, 1);
+  EXPECT_EQ(Cheque.Out, "two and 00/100 dollars\n");
+  EXPECT_EQ(Cheque.Err, "ostrilo-convert: amount: line 1: '-1': a cheque takes no negative amount\n");
+}
+
+TEST(OstriloConvertAmount, ConvertsOneLinePerLineOfStandardInput) {
+  std::string Input;
+  std::string Expected;
+  TNumberToText Words(nullptr);
+  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::SerbianCyrillic, TCurrency::EUR);
+  for (int64_t Cents = 0; Cents < 300000; Cents += 97) {
+    const TAmount Amount = {false, Cents / 100, static_cast<int32_t>(Cents % 100)};
+    Input += std::to_string(Amount.Units) + "." + std::to_string(100 + Amount.Cents).substr(1) + "\r\n";
+    Expected += AmountToText(Words, Money, Amount, TAmountStyle::Words) + "\n";
+  }
+  const TResult R = Convert({"amount", "--language", "sr-Cyrl", "--currency", "EUR"}, Input);
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err, "");
+  EXPECT_TRUE(R.Out == Expected) << R.Out.substr(0, 200);
 }
 
 // ---------------------------------------------------------------------------
@@ -542,7 +696,7 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{}, "missing subcommand (roman, decimal, words or number)"},
+      {{}, "missing subcommand (roman, decimal, words, number or amount)"},
       {{"numeral", "1"}, "unknown subcommand 'numeral'"},
       {{"-h"}, "unknown subcommand '-h'"},
       {{"--verbose"}, "unknown option '--verbose'"},
@@ -550,12 +704,27 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"decimal", "--language", "sr", "X"}, "unknown option '--language' of decimal"},
       {{"words", "1", "--separator"}, "option '--separator' needs an argument"},
       {{"words", "--language"}, "option '--language' needs an argument"},
-      {{"words", "--language", "de", "1"}, "unknown language 'de' (en-US, en-GB, sr or sr-1250)"},
+      {{"words", "--language", "de", "1"},
+       "unknown language 'de' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+      {{"amount", "--language", "sr-latn", "1"},
+       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+      {{"words", "--currency", "EUR", "1"}, "unknown option '--currency' of words"},
+      {{"amount", "--separator", "-", "1"}, "unknown option '--separator' of amount"},
+      {{"amount", "--extended", "1"}, "unknown option '--extended' of amount"},
+      {{"roman", "--raw", "1"}, "unknown option '--raw' of roman"},
+      {{"amount", "--currency", "usd", "1"}, "unknown currency 'usd' (USD, EUR, GBP or RSD)"},
+      {{"amount", "--currency", "RSD", "1"}, "no words for the currency RSD in en-US (USD, EUR or GBP)"},
+      {{"amount", "--language", "en-GB", "--currency=RSD", "1"},
+       "no words for the currency RSD in en-GB (USD, EUR or GBP)"},
+      {{"amount", "--currency", "GBP", "--language", "sr-Cyrl", "1"},
+       "no words for the currency GBP in sr-Cyrl (RSD, EUR or USD)"},
+      {{"amount", "--style", "Cheque", "1"}, "unknown style 'Cheque' (words or cheque)"},
+      {{"amount", "1", "--style"}, "option '--style' needs an argument"},
       {{"words", "--ignore-one=yes", "1"}, "option '--ignore-one' takes no argument"},
       {{"decimal", "--canonical=1", "X"}, "option '--canonical' takes no argument"},
       {{"number", "--raw", "one"}, "unknown option '--raw' of number"},
       {{"number", "--language", "sr-Latin", "one"},
-       "unknown language 'sr-Latin' (en-US, en-GB, sr or sr-1250)"},
+       "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
   };
   for (const TCase& Case : Cases) {
     const TResult R = Convert(Case.Args);
@@ -574,11 +743,15 @@ TEST(OstriloConvertUsage, OperandsMayLookLikeShortOptionsAndFollowDoubleDash) {
 }
 
 TEST(OstriloConvertUsage, HelpAndVersion) {
-  for (const std::vector<std::string>& Args :
-       {std::vector<std::string>{"--help"}, {"words", "1", "--help"}, {"roman", "--help", "abc"}}) {
+  for (const std::vector<std::string>& Args : {std::vector<std::string>{"--help"},
+                                               {"words", "1", "--help"},
+                                               {"roman", "--help", "abc"},
+                                               {"amount", "--currency", "RSD", "--help"}}) {
     const TResult R = Convert(Args);
     EXPECT_EQ(R.Status, 0);
     EXPECT_TRUE(R.Out.starts_with("Usage: ostrilo-convert roman [N...]\n")) << R.Out;
+    EXPECT_NE(R.Out.find("ostrilo-convert amount [--language L] [--currency C] [--style words|cheque]"),
+              std::string::npos);
     EXPECT_EQ(R.Err, "");
   }
   const TResult V = Convert({"--version"});
