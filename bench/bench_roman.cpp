@@ -4,6 +4,8 @@
 
 #include <numeric>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "conversion/NumberConvert.h"
 #include "conversion/RomanReader.h"
@@ -70,5 +72,46 @@ void BM_ByteSum_TenMillion(benchmark::State& State) {
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
 }
 BENCHMARK(BM_ByteSum_TenMillion);
+
+// Numerals as typed into the quick query dialog: those of 1 to 3999 in the
+// writer's form, every length from 1 to 15 letters.
+constexpr uint32_t DialogLast = 3999;
+
+const std::vector<std::string>& DialogNumerals() {
+  static const std::vector<std::string> Numerals = [] {
+    std::vector<std::string> Result;
+    for (uint32_t N = 1; N <= DialogLast; ++N) Result.push_back(NumberToRoman(N));
+    return Result;
+  }();
+  return Numerals;
+}
+
+void BM_RomanToNumber_1To15Letters(benchmark::State& State) {
+  const auto& Numerals = DialogNumerals();
+  for (auto _ : State) {
+    for (const std::string& Numeral : Numerals) {
+      bool Invalid = false;
+      benchmark::DoNotOptimize(RomanToNumber(Numeral, Invalid));
+      benchmark::DoNotOptimize(Invalid);
+    }
+  }
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Numerals.size()));
+}
+BENCHMARK(BM_RomanToNumber_1To15Letters);
+
+// Bound: the sum of the bytes of each numeral.
+void BM_ByteSum_1To15Letters(benchmark::State& State) {
+  const auto& Numerals = DialogNumerals();
+  for (auto _ : State) {
+    for (const std::string& Numeral : Numerals) {
+      const unsigned Sum = std::accumulate(Numeral.begin(), Numeral.end(), 0u, [](unsigned A, char C) {
+        return A + static_cast<unsigned char>(C);
+      });
+      benchmark::DoNotOptimize(Sum);
+    }
+  }
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Numerals.size()));
+}
+BENCHMARK(BM_ByteSum_1To15Letters);
 
 }  // namespace

@@ -69,11 +69,16 @@ def main():
     rows = []  # (what, ours, against, our figure, their figure, as text)
 
     core = google_benchmark(os.path.join(bench, "ostrilo_bench"),
-                            "Largest|SameLength|TenMillion|EnglishUS|enUS|1To4999|BritishOneMillion", arguments.repetitions)
+                            "Largest|SameLength|TenMillion|1To15Letters|EnglishUS|enUS|1To4999|BritishOneMillion",
+                            arguments.repetitions)
     rows.append(("Roman numeral of 4294967295", "NumberToRoman", "fill a string of its length",
                  core["BM_NumberToRoman_Largest"], core["BM_FillString_SameLength"], duration))
     rows.append(("read 10 million letters", "RomanToNumber", "plain byte sum",
                  core["BM_RomanToNumber_TenMillion"], core["BM_ByteSum_TenMillion"], duration))
+    dialog_numerals = 3999  # numerals per iteration in bench_roman.cpp
+    rows.append(("read a numeral of 1..15 letters", "RomanToNumber", "plain byte sum",
+                 core["BM_RomanToNumber_1To15Letters"] / dialog_numerals,
+                 core["BM_ByteSum_1To15Letters"] / dialog_numerals, duration))
     per_number = 4096  # numbers per iteration in bench_text.cpp
     rows.append(("words, per number", "Text (US English)", "ICU spell-out en_US",
                  core["BM_Text_EnglishUS"] / per_number, core["BM_IcuSpellOut_enUS"] / per_number, duration))
