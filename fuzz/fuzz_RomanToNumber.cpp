@@ -1,6 +1,8 @@
 // RomanToNumber on arbitrary bytes, beside a plain reading of the rule in 64
 // bits: the text is invalid exactly when it holds a byte that is not a Roman
 // letter or when its value exceeds 2147483647; otherwise both values agree.
+// Every path of the reader that this processor has gives the same number and
+// flag as RomanToNumber itself.
 //
 // Texts long enough to pass the 32-bit range do not fit libFuzzer's inputs, so
 // an input that starts with the two bytes 0xFF 0xFF is a pattern instead:
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "conversion/RomanReader.h"
+#include "conversion/RomanReaderPaths.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
@@ -108,6 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
                                       ", the reference as " + std::to_string(Expected));
   } else if (TooLarge && !HasNonLetter) {
     FUZZ_REQUIRE(Got == 0, "RomanToNumber gave " + std::to_string(Got) + " for the too large " + Which());
+  }
+  for (const auto Path :
+       {TRomanReaderPath::rpTable, TRomanReaderPath::rpPortable, TRomanReaderPath::rpAvx2}) {
+    if (!RomanReaderPathAvailable(Path)) continue;
+    bool PathInvalid = !Invalid;
+    const int32_t PathGot = RomanToNumberBy(Path, Text, PathInvalid);
+    FUZZ_REQUIRE(PathInvalid == Invalid && PathGot == Got,
+                 "path " + std::to_string(static_cast<int>(Path)) + " read " + Which() + " as " +
+                     std::to_string(PathGot) + (PathInvalid ? " (invalid)" : "") + ", RomanToNumber as " +
+                     std::to_string(Got) + (Invalid ? " (invalid)" : ""));
   }
   return 0;
 }
