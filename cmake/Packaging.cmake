@@ -1,9 +1,9 @@
 # The Debian package "ostrilo": everything the install rules place under the
 # prefix (the desktop program with its desktop entry and icon, ostrilo-convert
 # with its manual page). Built by scripts/package, or by `cpack -G DEB` in a
-# Release build. Only for the top-level project: a project that adds Ostrilo
-# with add_subdirectory packages itself.
-if(NOT OSTRILO_TOP_LEVEL)
+# Release build. Only for the top-level project with its install rules: a
+# project that adds Ostrilo with add_subdirectory packages itself.
+if(NOT OSTRILO_TOP_LEVEL OR NOT OSTRILO_INSTALL)
   return()
 endif()
 

@@ -6,6 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+// Keeps a function out of libFuzzer's coverage instrumentation, for the
+// harness's own loops over long texts. Other compilers (the corpus replays
+// built by g++) have no such instrumentation and no such attribute.
+#if defined(__clang__)
+#define OSTRILO_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define OSTRILO_NO_COVERAGE
+#endif
+
 [[noreturn]] inline void FuzzFailure(const std::string& What) {
   std::fprintf(stderr, "\n*** fuzz check failed: %s\n", What.c_str());
   std::abort();

@@ -24,7 +24,7 @@ std::string BelowThousand(uint32_t N) {
 
 // Whether Numeral is N / 1000 letters M, then the numeral of N % 1000. Kept
 // out of the coverage instrumentation: it runs over up to two million letters.
-__attribute__((no_sanitize("coverage"))) bool ThousandsThenRest(const std::string& Numeral, uint32_t N) {
+OSTRILO_NO_COVERAGE bool ThousandsThenRest(const std::string& Numeral, uint32_t N) {
   const std::size_t Thousands = N / 1000;
   if (Numeral.size() < Thousands) return false;
   for (std::size_t I = 0; I < Thousands; ++I)

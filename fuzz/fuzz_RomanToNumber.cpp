@@ -25,8 +25,6 @@ constexpr std::size_t MaxLength = 2'200'000;
 
 // The harness's own loops run over millions of bytes: they are kept out of the
 // coverage instrumentation, which would otherwise cost most of the time.
-#define OSTRILO_NO_COVERAGE __attribute__((no_sanitize("coverage")))
-
 OSTRILO_NO_COVERAGE std::string TextOf(const uint8_t* Data, std::size_t Size) {
   if (Size < 6 || Data[0] != 0xFF || Data[1] != 0xFF)
     return std::string(reinterpret_cast<const char*>(Data), Size);

@@ -1,0 +1,4 @@
+# What building the parent's "all" may link, and the packages our build must
+# not look for.
+set(EXPECT_LINKED consumer libnumberconvert.a libplatform_core.a)
+set(EXPECT_NOT_SEARCHED Qt6 GTest)
