@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -757,7 +758,8 @@ TEST(OstriloConvertUsage, HelpAndVersion) {
   const TResult V = Convert({"--version"});
   EXPECT_EQ(V.Status, 0);
   EXPECT_EQ(V.Out, std::string("ostrilo-convert ") + OSTRILO_VERSION + "\n");
-  EXPECT_EQ(std::string(OSTRILO_VERSION), "1.0.0.0");
+  // The version is the project's, in the four numbers of its project() call.
+  EXPECT_TRUE(std::regex_match(OSTRILO_VERSION, std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << OSTRILO_VERSION;
 }
 
 }  // namespace
