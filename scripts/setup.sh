@@ -1,18 +1,40 @@
-# Shared set-up of scripts/test, scripts/run and scripts/bench: installs the
-# Debian packages that are missing, quietly, and does nothing when all are there.
+# Shared set-up of the scripts: each installs the Debian packages of its own set
+# below that are missing, quietly, and does nothing when all are there.
 # Sourced, not run.
 
-OSTRILO_PACKAGES=(
-  g++ cmake ninja-build pkg-config python3
-  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+# scripts/run: the compiler and build tools, Qt Widgets with its SVG support,
+# and the fonts that stand in for the windows' faces.
+OSTRILO_RUN_PACKAGES=(
+  g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev
-  xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-comic-neue
 )
 
-# The fuzz targets (scripts/fuzz, and the short runs of scripts/test) are built
-# by clang with libFuzzer.
-OSTRILO_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# scripts/test, beside the program's own: GoogleTest, ICU (our words beside its
+# spell-out), and libFuzzer's FuzzedDataProvider.h, which the fuzz targets
+# include when their corpora replay in the ordinary test run.
+OSTRILO_TEST_PACKAGES=(
+  "${OSTRILO_RUN_PACKAGES[@]}"
+  libgtest-dev libicu-dev libclang-rt-14-dev
+)
+
+# scripts/fuzz and the short fuzzing runs that end scripts/test: clang with
+# libFuzzer; the fuzz build has no windows.
+OSTRILO_FUZZ_PACKAGES=(cmake ninja-build clang-14 libclang-rt-14-dev)
+
+# scripts/bench: Google Benchmark, and the peers it measures against (ICU,
+# Python's roman package).
+OSTRILO_BENCH_PACKAGES=(
+  "${OSTRILO_RUN_PACKAGES[@]}"
+  libbenchmark-dev libicu-dev python3 python3-roman
+)
+
+# scripts/package: dpkg-shlibdeps for the dependencies, man for the check of
+# the installed manual page.
+OSTRILO_PACKAGE_PACKAGES=("${OSTRILO_RUN_PACKAGES[@]}" dpkg-dev man-db)
+
+# scripts/screenshot: a virtual screen and a way to photograph it.
+OSTRILO_SCREENSHOT_PACKAGES=("${OSTRILO_RUN_PACKAGES[@]}" xvfb xauth imagemagick)
 
 # Installs every package named that dpkg does not report as installed.
 ostrilo_install() {
