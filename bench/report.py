@@ -88,7 +88,7 @@ def main():
     programs = google_benchmark_counter(os.path.join(bench, "ostrilo_bench_cli"), "Program", "cpu_ms",
                                         arguments.repetitions)
     rows.append(("a million lines, start to end", "ostrilo-convert number", "ostrilo-convert words",
-                 programs["BM_Number_Program_OneMillion"] * 1e6, programs["BM_Words_Program_OneMillion"] * 1e6,
+                 programs["BM_Number_Program_OneMillion/real_time"] * 1e6, programs["BM_Words_Program_OneMillion/real_time"] * 1e6,
                  duration))
 
     python = subprocess.run([sys.executable, os.path.join(HERE, "roman_peer.py")],
