@@ -31,28 +31,31 @@ uint32_t LowerCodePoint(uint32_t C) {
   return C;
 }
 
-// Word in lower case, appended to Out. Bytes that are not ASCII letters or
-// well-formed two-byte UTF-8 sequences are kept as they are, so words in a
-// single-byte code page compare byte for byte.
-void AppendLower(std::string_view Word, std::string& Out) {
+// Word in lower case, written to Out, which has room for as many bytes: a
+// lower-case letter takes as many bytes as its capital. Bytes that are not
+// ASCII letters or well-formed two-byte UTF-8 sequences are kept as they are,
+// so words in a single-byte code page compare byte for byte. Returns the hash
+// of the lower-case word (FNV-1a).
+uint64_t Lower(std::string_view Word, char* Out) {
+  uint64_t Hash = 14695981039346656037u;
   for (std::size_t I = 0; I < Word.size(); ++I) {
-    const auto C = static_cast<unsigned char>(Word[I]);
-    if (C >= 'A' && C <= 'Z') {
-      Out += static_cast<char>(C + ('a' - 'A'));
-      continue;
-    }
+    auto C = static_cast<unsigned char>(Word[I]);
+    if (C >= 'A' && C <= 'Z') C += 'a' - 'A';
     if (C >= 0xC2 && C <= 0xDF && I + 1 < Word.size()) {
       const auto Next = static_cast<unsigned char>(Word[I + 1]);
       if ((Next & 0xC0) == 0x80) {
-        const uint32_t Lower = LowerCodePoint(((C & 0x1Fu) << 6) | (Next & 0x3Fu));
-        Out += static_cast<char>(0xC0 | (Lower >> 6));
-        Out += static_cast<char>(0x80 | (Lower & 0x3F));
+        const uint32_t Small = LowerCodePoint(((C & 0x1Fu) << 6) | (Next & 0x3Fu));
+        C = static_cast<unsigned char>(0xC0 | (Small >> 6));
+        Out[I] = static_cast<char>(C);
+        Hash = (Hash ^ C) * 1099511628211u;
+        C = static_cast<unsigned char>(0x80 | (Small & 0x3F));
         ++I;
-        continue;
       }
     }
-    Out += static_cast<char>(C);
+    Out[I] = static_cast<char>(C);
+    Hash = (Hash ^ C) * 1099511628211u;
   }
+  return Hash ^ (Hash >> 32);
 }
 
 bool IsBlank(char C) {
@@ -96,28 +99,42 @@ TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string
       FOrders(std::move(Orders)),
       FMinusName(std::move(MinusName)),
       FDecimalSeparator(std::move(DecimalSeparator)) {
-  // The first kind given to a word keeps it.
-  Add(FMinusName, TKind::Minus, 0);
-  Add(FDecimalSeparator, TKind::DecimalSeparator, 0);
+  std::vector<TSlot> Words;
+  Add(Words, FMinusName, TKind::Minus, 0);
+  Add(Words, FDecimalSeparator, TKind::DecimalSeparator, 0);
   for (const TNumberOrder& Order : FOrders) {
     // Only these powers of ten have 64-bit values; NumberToText fails on others.
     if (Order.Exponent < 1 || Order.Exponent > 18) continue;
     for (const std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
-      Add(*Form, TKind::Order, Order.Exponent);
+      Add(Words, *Form, TKind::Order, Order.Exponent);
     FExponents.push_back(Order.Exponent);
   }
+  std::vector<int64_t> Values;
   for (const TNumberName& Name : FNames) {
     if (Name.Value < 0) continue;
-    Add(Name.Name, TKind::Name, Name.Value);
-    Add(Name.FeminineName, TKind::Name, Name.Value);
-    if (Name.Value > 0) FNameValues.push_back(Name.Value);
+    Add(Words, Name.Name, TKind::Name, Name.Value);
+    Add(Words, Name.FeminineName, TKind::Name, Name.Value);
+    if (Name.Value > 0) Values.push_back(Name.Value);
   }
-  for (const std::string& Word : AndWords) Add(Word, TKind::And, 0);
-  for (const std::string& Word : OneWords) Add(Word, TKind::One, 1);
-  std::sort(FNameValues.begin(), FNameValues.end());
-  FNameValues.erase(std::unique(FNameValues.begin(), FNameValues.end()), FNameValues.end());
+  for (const std::string& Word : AndWords) Add(Words, Word, TKind::And, 0);
+  for (const std::string& Word : OneWords) Add(Words, Word, TKind::One, 1);
+  std::sort(Values.begin(), Values.end());
   std::sort(FExponents.begin(), FExponents.end());
   FExponents.erase(std::unique(FExponents.begin(), FExponents.end()), FExponents.end());
+
+  std::size_t Size = 16;
+  while (Size < 2 * Words.size()) Size *= 2;
+  FSlots.resize(Size);
+  for (TSlot& Word : Words) {
+    if (Word.Entry.Kind == TKind::Name) {
+      const auto Next = std::upper_bound(Values.begin(), Values.end(), Word.Entry.Value);
+      Word.Entry.Slack = Next == Values.end() ? MaxMagnitude : *Next - Word.Entry.Value;
+    }
+    FLongest = std::max(FLongest, Word.Key.size());
+    std::size_t I = Word.Hash & (Size - 1);
+    while (!FSlots[I].Key.empty()) I = (I + 1) & (Size - 1);
+    FSlots[I] = std::move(Word);
+  }
 }
 
 TWordsReader::TWordsReader(const TNumberToText& Words)
@@ -129,12 +146,22 @@ TWordsReader::TWordsReader(const TNumberToText& Words)
                        ? std::vector<std::string>{"a"}
                        : std::vector<std::string>{}) {}
 
-void TWordsReader::Add(const std::string& Word, TKind Kind, int64_t Value) {
+void TWordsReader::Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const {
   // A word with a blank or a hyphen in it could never be read as one word.
   if (Word.empty() || std::any_of(Word.begin(), Word.end(), IsBlank)) return;
-  std::string Key;
-  AppendLower(Word, Key);
-  FWords.try_emplace(std::move(Key), TEntry{Kind, Value});
+  std::string Key(Word.size(), '\0');
+  const uint64_t Hash = Lower(Word, Key.data());
+  if (std::none_of(Words.begin(), Words.end(), [&Key](const TSlot& S) { return S.Key == Key; }))
+    Words.push_back(TSlot{std::move(Key), Hash, TEntry{Kind, Value, 0}});
+}
+
+const TWordsReader::TEntry* TWordsReader::Find(std::string_view Lower, uint64_t Hash) const {
+  const std::size_t Mask = FSlots.size() - 1;
+  for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+    const TSlot& Slot = FSlots[I];
+    if (Slot.Key.empty()) return nullptr;
+    if (Slot.Hash == Hash && Slot.Key == Lower) return &Slot.Entry;
+  }
 }
 
 int32_t TWordsReader::NextExponent(int32_t E) const {
@@ -154,7 +181,7 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     int32_t Exponent;
     int64_t Value;
   };
-  std::array<TPiece, 19> Pieces{};
+  std::array<TPiece, 19> Pieces;  // written before read
   std::size_t PieceCount = 0;
   int64_t PiecesTotal = 0;
   int64_t Group = 0;
@@ -170,7 +197,13 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
   int Significant = 0;
   int64_t HeldZeros = 0;
 
-  std::string Lower;
+  char Buffer[64];
+  std::string Long;  // for tables with longer words
+  char* Folded = Buffer;
+  if (FLongest > sizeof Buffer) {
+    Long.resize(FLongest);
+    Folded = Long.data();
+  }
   std::string_view Previous;        // the word before
   std::string_view PreviousNumber;  // the word before, leaving out the and-words
   std::size_t Index = 0;
@@ -187,11 +220,13 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     HyphenBefore = false;
     ++Index;
 
-    Lower.clear();
-    AppendLower(Word, Lower);
-    const auto Found = FWords.find(Lower);
-    if (Found == FWords.end()) Fail(Index, Word, "is not a number word");
-    const TEntry Entry = Found->second;
+    const TEntry* Found = nullptr;
+    if (Word.size() <= FLongest) {
+      const uint64_t Hash = Lower(Word, Folded);
+      Found = Find(std::string_view(Folded, Word.size()), Hash);
+    }
+    if (!Found) Fail(Index, Word, "is not a number word");
+    const TEntry Entry = *Found;
     const auto Refuse = [&]() {
       if (State == TState::Start) Fail(Index, Word, "cannot begin the number");
       CannotFollow(Index, Word, Previous);
@@ -244,9 +279,7 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           if (!GroupEmpty && Value >= Slack) CannotFollow(Index, Word, PreviousNumber);
           if (PiecesTotal + Group > MaxMagnitude - Value) OutOfRange(Index, Word);
           if (!FExponents.empty() && Group + Value >= GroupLimit) CannotFollow(Index, Word, PreviousNumber);
-          const auto Next = std::upper_bound(FNameValues.begin(), FNameValues.end(), Value);
-          const int64_t OwnSlack = Next == FNameValues.end() ? MaxMagnitude : *Next - Value;
-          Slack = GroupEmpty ? OwnSlack : std::min(Slack - Value, OwnSlack);
+          Slack = GroupEmpty ? Entry.Slack : std::min(Slack - Value, Entry.Slack);
           Group += Value;
           GroupEmpty = false;
           State = TState::Integer;

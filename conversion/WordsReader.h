@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "conversion/NumberConvert.h"
@@ -72,17 +71,28 @@ class TWordsReader {
   struct TEntry {
     TKind Kind;
     int64_t Value;  // a name's value; an order's exponent
+    // A name's next greater value less its own: what a greedy spelling may
+    // still add after it.
+    int64_t Slack;
+  };
+  struct TSlot {
+    std::string Key;  // the word in lower case; empty for a free slot
+    uint64_t Hash;
+    TEntry Entry;
   };
 
   TNumberNames FNames;
   TNumberOrders FOrders;
   std::string FMinusName;
   std::string FDecimalSeparator;
-  std::unordered_map<std::string, TEntry> FWords;  // by the word in lower case
-  std::vector<int64_t> FNameValues;                // the positive values, ascending
-  std::vector<int32_t> FExponents;                 // the usable ones, 1 to 18, ascending
+  std::vector<TSlot> FSlots;        // open addressing by the hash of Key, a power of two of them
+  std::size_t FLongest = 0;         // bytes of the longest word
+  std::vector<int32_t> FExponents;  // the usable ones, 1 to 18, ascending
 
-  void Add(const std::string& Word, TKind Kind, int64_t Value);
+  // Word's entry (the first given to it keeps it); Words are gathered first,
+  // then laid out into the slots.
+  void Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const;
+  const TEntry* Find(std::string_view Lower, uint64_t Hash) const;
   // The smallest exponent above E; 0 for none.
   int32_t NextExponent(int32_t E) const;
 };
