@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -29,12 +30,18 @@ struct TLanguage {
   std::vector<std::string> Vocabulary;
 };
 
+// en-US, en-GB, sr, sr-1250 (its own bytes), and standard Serbian in Latin
+// and in Cyrillic script (UTF-8).
 std::vector<TLanguage> MakeLanguages() {
   std::vector<TLanguage> Languages;
-  for (const TNumberLanguage Language : {nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont}) {
+  for (int Index = 0; Index < 6; ++Index) {
     TLanguage L;
     L.Words = std::make_unique<TNumberToText>(nullptr);
-    L.Words->SetLanguage(Language);
+    if (Index < 4)
+      L.Words->SetLanguage(static_cast<TNumberLanguage>(Index));
+    else
+      UseVocabulary(*L.Words,
+                    SerbianStandardVocabulary(Index == 4 ? TSerbianScript::Latin : TSerbianScript::Cyrillic));
     L.Reader = std::make_unique<TWordsReader>(*L.Words);
     L.Vocabulary = {L.Words->MinusName(), L.Words->DecimalSeparator(), "and", "a", "", "x"};
     for (const TNumberName& Name : L.Words->Names()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "tests/ExpectThrow.h"
 
@@ -18,6 +19,29 @@ namespace {
 constexpr int64_t Max = std::numeric_limits<int64_t>::max();
 
 const std::vector<TNumberLanguage> Languages = {nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont};
+
+// Every language the component speaks: the built-in ones, and standard
+// Serbian in both scripts under nlCustom.
+struct TLanguage {
+  const char* Name;
+  TNumberLanguage Language;
+  const TNumberVocabulary* Vocabulary;
+
+  void Apply(TNumberToText& Words) const {
+    if (Vocabulary)
+      UseVocabulary(Words, *Vocabulary);
+    else
+      Words.SetLanguage(Language);
+  }
+};
+const std::vector<TLanguage> AllLanguages = {
+    {"en-US", nlEnglishUS, nullptr},
+    {"en-GB", nlEnglishBritish, nullptr},
+    {"sr", nlSerbian, nullptr},
+    {"sr-1250", nlSerbianFont, nullptr},
+    {"sr-Latn", nlCustom, &SerbianStandardVocabulary(TSerbianScript::Latin)},
+    {"sr-Cyrl", nlCustom, &SerbianStandardVocabulary(TSerbianScript::Cyrillic)},
+};
 
 std::string Spoken(TNumberLanguage Language, long double Number, bool IgnoreOne = false) {
   TNumberToText Words(nullptr);
@@ -63,11 +87,12 @@ std::vector<int64_t> WholeNumbers() {
 
 TEST(WordsReader, ReadsBackEveryWholeNumberInEveryLanguage) {
   const std::vector<int64_t> Numbers = WholeNumbers();
-  for (const TNumberLanguage Language : Languages) {
+  for (const TLanguage& Language : AllLanguages) {
+    SCOPED_TRACE(Language.Name);
     TNumberToText Plain(nullptr);
-    Plain.SetLanguage(Language);
+    Language.Apply(Plain);
     TNumberToText IgnoringOne(nullptr);
-    IgnoringOne.SetLanguage(Language);
+    Language.Apply(IgnoringOne);
     IgnoringOne.SetIgnoreOne(true);
     const TWordsReader Reader(Plain);
     for (const int64_t N : Numbers) {
@@ -87,9 +112,10 @@ TEST(WordsReader, ReadsBackEveryWholeNumberInEveryLanguage) {
 
 TEST(WordsReader, ReadsBackFractionsDigitByDigit) {
   std::mt19937_64 Random(1217);
-  for (const TNumberLanguage Language : Languages) {
+  for (const TLanguage& Language : AllLanguages) {
+    SCOPED_TRACE(Language.Name);
     TNumberToText Words(nullptr);
-    Words.SetLanguage(Language);
+    Language.Apply(Words);
     const TWordsReader Reader(Words);
     for (int I = 0; I < 400; ++I) {
       TReadNumber Number;
@@ -184,6 +210,49 @@ TEST(WordsReader, IsLenientInSpelling) {
        "60004"},
   };
   for (const auto& Case : Cases) EXPECT_EQ(ReadBack(Case.Language, Case.Text), Case.Decimal) << Case.Text;
+}
+
+TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
+  const struct {
+    TSerbianScript Script;
+    const char* Text;
+    const char* Decimal;
+    const char* Canonical;
+  } Cases[] = {
+      {TSerbianScript::Latin, "dva hiljada", "2000", "dve hiljade"},
+      {TSerbianScript::Latin, "PET HILJADE", "5000", "pet hiljada"},
+      {TSerbianScript::Latin,
+       "\xC4\x8C"
+       "etiristo \xC5\xA0"
+       "EststO",  // četiristo šeststo: two hundreds in a row
+       nullptr,
+       "word 2, '\xC5\xA0"
+       "EststO', cannot follow '\xC4\x8C"
+       "etiristo'"},
+      {TSerbianScript::Latin, "milijardu dvesta jedna hiljada", "1000201000",
+       "jedna milijarda dvesta jedna hiljada"},
+      {TSerbianScript::Cyrillic, "\xD0\x94\xD0\x92\xD0\x95 \xD0\xA5\xD0\x98\xD0\x89\xD0\x90\xD0\x94\xD0\x95",
+       "2000",  // ДВЕ ХИЉАДЕ
+       "\xD0\xB4\xD0\xB2\xD0\xB5 \xD1\x85\xD0\xB8\xD1\x99\xD0\xB0\xD0\xB4\xD0\xB5"},
+      {TSerbianScript::Cyrillic,
+       "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x81 \xD0\xBD\xD1\x83\xD0\xBB\xD0\xB0 "
+       "\xD0\x97\xD0\x90\xD0\xA0\xD0\x95\xD0\x97 \xD0\xBF\xD0\xB5\xD1\x82",
+       "-0.5",  // минус нула ЗАРЕЗ пет
+       "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x81 \xD0\xBD\xD1\x83\xD0\xBB\xD0\xB0 "
+       "\xD0\xB7\xD0\xB0\xD1\x80\xD0\xB5\xD0\xB7 \xD0\xBF\xD0\xB5\xD1\x82"},
+  };
+  for (const auto& Case : Cases) {
+    TNumberToText Words(nullptr);
+    UseVocabulary(Words, SerbianStandardVocabulary(Case.Script));
+    const TWordsReader Reader(Words);
+    if (!Case.Decimal) {
+      EXPECT_THROW_MSG(Reader.Read(Case.Text), Exception, Case.Canonical);
+      continue;
+    }
+    const TReadNumber Read = Reader.Read(Case.Text);
+    EXPECT_EQ(DecimalText(Read), Case.Decimal) << Case.Text;
+    EXPECT_EQ(Reader.CanonicalText(Read), Case.Canonical) << Case.Text;
+  }
 }
 
 TEST(WordsReader, FoldsTheCaseOfUtf8Letters) {
