@@ -2,6 +2,10 @@
 // the language; after the second byte comes either the text itself (second
 // byte even) or, when it is odd, pairs of bytes each naming one word of the
 // language's vocabulary and the blanks, hyphens and letter case around it.
+// When the second byte is 3 modulo 4, the bytes after it are a number instead:
+// NumberToText says it (IgnoreOne as one of its bits says), in upper case as
+// another says, and it must read back; without IgnoreOne, the reader's
+// canonical words for it must be the same words.
 // Checks:
 //   - only Exception escapes, with one of the reader's messages;
 //   - a number read lies in the 64-bit range, its fraction is at most 18
@@ -9,8 +13,10 @@
 //   - the words NumberToText says for it, with and without IgnoreOne, read
 //     back to the same number, and for a whole number these are the words
 //     the component's Text says.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -96,12 +102,51 @@ TReadNumber ReadBack(const TLanguage& L, const std::string& Text, const TReadNum
   }
 }
 
+// The number of 18 bytes: the magnitude of the integer part (8), the digits
+// of the fraction (8), its leading zeros (1) and the sign and IgnoreOne (1).
+void CheckNumber(const TLanguage& L, const uint8_t* Data, std::size_t Size) {
+  uint8_t Bytes[18] = {};
+  std::memcpy(Bytes, Data, std::min(Size, sizeof Bytes));
+  TReadNumber Number;
+  uint64_t Integer;
+  uint64_t Fraction;
+  std::memcpy(&Integer, Bytes, 8);
+  std::memcpy(&Fraction, Bytes + 8, 8);
+  // Whole numbers of every length, not only long ones.
+  Number.IntegerPart = static_cast<int64_t>((Integer >> 1) >> (Bytes[17] >> 2));
+  Number.FractionDigits = static_cast<int64_t>(Fraction % 1000000000000u);
+  while (Number.FractionDigits % 10 == 0 && Number.FractionDigits != 0) Number.FractionDigits /= 10;
+  Number.FractionZeros = Number.FractionDigits == 0 ? 0 : Bytes[16] % 8;
+  Number.Negative = (Bytes[17] & 1) && (Number.IntegerPart != 0 || Number.FractionDigits != 0);
+  const bool IgnoreOne = Bytes[17] & 2;
+  std::string Text =
+      NumberToText(L.Words->Names(), L.Words->Orders(), L.Words->MinusName(),
+                   Number.Negative ? -Number.IntegerPart : Number.IntegerPart, L.Words->DecimalSeparator(),
+                   Number.FractionDigits, Number.FractionZeros, " ", IgnoreOne);
+  if (Number.Negative && Number.IntegerPart == 0) Text = L.Words->MinusName() + " " + Text;
+  if (!IgnoreOne) {
+    const std::string Canonical = L.Reader->CanonicalText(Number);
+    FUZZ_REQUIRE(Canonical == Text, "the canonical words of " + Describe(Number) + " are " +
+                                        Shown(Canonical) + ", NumberToText says " + Shown(Text));
+  }
+  if (Bytes[16] & 0x80) {
+    for (char& C : Text)
+      if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  }
+  FUZZ_REQUIRE(ReadBack(L, Text, Number, "spoken") == Number,
+               "the words " + Shown(Text) + " of " + Describe(Number) + " read back differently");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   static const std::vector<TLanguage> Languages = MakeLanguages();
   if (Size < 2) return 0;
   const TLanguage& L = Languages[Data[0] % Languages.size()];
+  if (Data[1] % 4 == 3) {
+    CheckNumber(L, Data + 2, Size - 2);
+    return 0;
+  }
   const std::string Text = Data[1] % 2 == 0 ? std::string(reinterpret_cast<const char*>(Data) + 2, Size - 2)
                                             : Assemble(L, Data + 2, Size - 2);
   TReadNumber Read;
