@@ -17,31 +17,26 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def google_benchmark(program, pattern, repetitions):
-    """Median CPU time in nanoseconds of each benchmark matching pattern."""
+def median_runs(program, pattern, repetitions):
+    """The median run (or the only one) of each benchmark matching pattern."""
     output = subprocess.run(
         [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
          "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
         check=True, capture_output=True, text=True).stdout
-    times = {}
-    for run in json.loads(output)["benchmarks"]:
-        if run.get("aggregate_name") == "median" or (repetitions == 1 and run.get("run_type") == "iteration"):
-            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[run["time_unit"]]
-            times[run["run_name"]] = run["cpu_time"] * scale
-    return times
+    return {run["run_name"]: run for run in json.loads(output)["benchmarks"]
+            if run.get("aggregate_name") == "median" or (repetitions == 1 and run.get("run_type") == "iteration")}
+
+
+def google_benchmark(program, pattern, repetitions):
+    """Median CPU time in nanoseconds of each benchmark matching pattern."""
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+    return {name: run["cpu_time"] * scale[run["time_unit"]]
+            for name, run in median_runs(program, pattern, repetitions).items()}
 
 
 def google_benchmark_counter(program, pattern, counter, repetitions):
     """Median of a user counter of each benchmark matching pattern."""
-    output = subprocess.run(
-        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
-         "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
-        check=True, capture_output=True, text=True).stdout
-    values = {}
-    for run in json.loads(output)["benchmarks"]:
-        if run.get("aggregate_name") == "median" or (repetitions == 1 and run.get("run_type") == "iteration"):
-            values[run["run_name"]] = run[counter]
-    return values
+    return {name: run[counter] for name, run in median_runs(program, pattern, repetitions).items()}
 
 
 def peak_memory_kib(command, environment):

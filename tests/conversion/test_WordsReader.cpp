@@ -256,25 +256,9 @@ TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
 }
 
 TEST(WordsReader, FoldsTheCaseOfUtf8Letters) {
-  // The Windows-1250 tables with č and š in UTF-8, as a program reading UTF-8
-  // text builds them.
-  const auto Utf8 = [](std::string Word) {
-    std::string Out;
-    for (const char C : Word) {
-      if (C == '\xE8')
-        Out += "\xC4\x8D";
-      else if (C == '\x9A')
-        Out += "\xC5\xA1";
-      else
-        Out += C;
-    }
-    return Out;
-  };
   TNumberToText Words(nullptr);
-  Words.SetLanguage(nlSerbianFont);
-  TNumberNames Names = Words.Names();
-  for (TNumberName& Name : Names) Name.Name = Utf8(Name.Name);
-  const TWordsReader Reader(Names, Words.Orders(), "minus", "zarez");
+  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+  const TWordsReader Reader(Words);
   EXPECT_EQ(DecimalText(Reader.Read("\xC5\xA0"
                                     "EZDESET \xC4\x8C"
                                     "ETIRI")),
