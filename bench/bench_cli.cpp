@@ -113,6 +113,7 @@ void BM_Words_Library_OneMillion(benchmark::State& State) {
   LibrarySeconds = Total / static_cast<double>(State.iterations());
   LibraryCpuSeconds = Cpu / static_cast<double>(State.iterations());
   State.SetItemsProcessed(State.iterations() * Count);
+  State.counters["cpu_ms"] = LibraryCpuSeconds * 1e3;
 }
 BENCHMARK(BM_Words_Library_OneMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -73,6 +73,14 @@ TDecimalTextParts ScanDecimalText(const std::string& S) {
 
 TDecimalNumber ReadDecimalText(const std::string& S) {
   const TDecimalTextParts Parts = ScanDecimalText(S);
+  if (Parts.Fraction.empty() && Parts.Exponent == 0 && Parts.Whole.size() <= 18) {
+    // A whole number of up to 18 digits, the most common text, fits as it
+    // is: read in one pass, without the general path's copy of the digits.
+    TDecimalNumber Number;
+    for (const char C : Parts.Whole) Number.IntegerPart = Number.IntegerPart * 10 + (C - '0');
+    Number.Negative = Parts.Negative && Number.IntegerPart != 0;
+    return Number;
+  }
   // All the digits, and where the point stands among them once the exponent
   // has moved it; then without the leading and trailing zeros, which change
   // nothing.
