@@ -124,9 +124,10 @@ TAmount ReadAmount(const std::string& S) {
   bool Beyond = false;
   constexpr auto Greatest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   for (; I < S.size() && IsDigit(S[I]); ++I) {
-    Units = Units * 10 + static_cast<uint64_t>(S[I] - '0');
-    Beyond |= Units > Greatest;
-    if (Beyond) Units = Greatest;  // held, so that no digit after can wrap it
+    const auto Digit = static_cast<uint64_t>(S[I] - '0');
+    // Checked before the step, which could otherwise wrap past 2^64.
+    Beyond |= Units > (Greatest - Digit) / 10;
+    if (!Beyond) Units = Units * 10 + Digit;
   }
   bool Valid = I > WholeStart;
   std::size_t Decimals = 0;

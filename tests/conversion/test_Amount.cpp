@@ -61,7 +61,8 @@ TEST(Amount, RefusesEveryOtherTextNamingIt) {
   for (const char* Text : {"12.345", "0.001", "1.000"})
     EXPECT_THROW_MSG(ReadAmount(Text), EConvertError,
                      std::string("'") + Text + "' has more than two decimals");
-  for (const char* Text : {"9223372036854775808", "-9223372036854775808", "99999999999999999999999.5"})
+  for (const char* Text : {"9223372036854775808", "-9223372036854775808", "99999999999999999999999.5",
+                           "63333333333333333333", "18446744073709551616"})
     EXPECT_THROW_MSG(ReadAmount(Text), EConvertError,
                      std::string("'") + Text +
                          "' is out of range (whole part -9223372036854775807 to 9223372036854775807)");
