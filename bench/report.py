@@ -83,7 +83,8 @@ def main():
     programs = google_benchmark_counter(os.path.join(bench, "ostrilo_bench_cli"), "OneMillion", "cpu_ms",
                                         arguments.repetitions)
     rows.append(("a million whole numbers in words", "ostrilo-convert words (en-GB)", "the library's Text loop",
-                 programs["BM_Words_Program_OneMillion"] * 1e6, programs["BM_Words_Library_OneMillion"] * 1e6,
+                 programs["BM_Words_Program_OneMillion/real_time"] * 1e6,
+                 programs["BM_Words_Library_OneMillion/real_time"] * 1e6,
                  duration))
     rows.append(("a million lines, start to end", "ostrilo-convert number", "ostrilo-convert words",
                  programs["BM_Number_Program_OneMillion/real_time"] * 1e6, programs["BM_Words_Program_OneMillion/real_time"] * 1e6,
