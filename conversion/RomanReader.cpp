@@ -6,7 +6,7 @@
 
 #include "conversion/RomanReaderPaths.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define OSTRILO_ROMAN_READER_X86 1
 #endif
