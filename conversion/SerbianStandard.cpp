@@ -2,6 +2,14 @@
 
 namespace {
 
+// The orders of the built-in Serbian tables, which are already in the
+// standard orthography.
+TNumberOrders BuiltInOrders() {
+  TNumberToText Serbian(nullptr);
+  Serbian.SetLanguage(nlSerbian);
+  return Serbian.Orders();
+}
+
 TNumberVocabulary Latin() {
   return {
       {
@@ -16,14 +24,7 @@ TNumberVocabulary Latin() {
           {500, "petsto", ""},   {600, "šeststo", ""},   {700, "sedamsto", ""}, {800, "osamsto", ""},
           {900, "devetsto", ""},
       },
-      {
-          {3, true, "hiljadu", "hiljada", "hiljade", "hiljada"},
-          {6, false, "milion", "milion", "miliona", "miliona"},
-          {9, true, "milijardu", "milijarda", "milijarde", "milijardi"},
-          {12, false, "bilion", "bilion", "biliona", "biliona"},
-          {15, true, "bilijardu", "bilijarda", "bilijarde", "bilijardi"},
-          {18, false, "trilion", "trilion", "triliona", "triliona"},
-      },
+      BuiltInOrders(),
       "zarez",
       "minus",
   };
