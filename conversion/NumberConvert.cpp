@@ -373,9 +373,13 @@ class TSpeaker {
 
   void Words(const std::string& W, uint64_t Count) {
     if (W.empty() || Count == 0) return;
-    uint64_t Needed = 0;
-    if (__builtin_mul_overflow(Count, static_cast<uint64_t>(W.size()) + FSeparator.size(), &Needed) ||
-        Needed > MaxTextLength)
+    // The whole run checked at once: a separator before each word but the
+    // first of the text.
+    const uint64_t Gaps = FLength == 0 ? Count - 1 : Count;
+    uint64_t WordBytes = 0, GapBytes = 0, Needed = 0;
+    if (__builtin_mul_overflow(Count, static_cast<uint64_t>(W.size()), &WordBytes) ||
+        __builtin_mul_overflow(Gaps, static_cast<uint64_t>(FSeparator.size()), &GapBytes) ||
+        __builtin_add_overflow(WordBytes, GapBytes, &Needed) || Needed > MaxTextLength - FLength)
       RaiseTextTooLong();
     for (uint64_t I = 0; I < Count; ++I) Word(W);
   }

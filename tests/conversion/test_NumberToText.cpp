@@ -548,6 +548,29 @@ TEST(NumberToText, RefusesATextOfAbsurdLength) {
                    "NumberToText() Text is too long.");
 }
 
+TEST(TNumberToText, SpeaksATextOfExactly16MiBAndNoLonger) {
+  // A run of one word opening the text: N words and N - 1 separators.
+  constexpr std::size_t Limit = std::size_t{1} << 24;
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlCustom);
+  Words.SetNames({{0, "zero", ""}, {1, "a", ""}});
+  Words.SetOrders({});
+  Words.SetSeparator("  ");
+  Words.SetNumber(5592406);  // 5592406 + 2 x 5592405 bytes
+  const std::string Text = Words.Text();
+  EXPECT_EQ(Text.size(), Limit);
+  EXPECT_EQ(Text.substr(0, 4), "a  a");
+  EXPECT_EQ(Text.find_first_not_of("a "), std::string::npos);
+  EXPECT_EQ(Text.back(), 'a');
+  Words.SetNumber(5592407);
+  EXPECT_THROW_MSG(Words.Text(), Exception, "NumberToText() Text is too long.");
+  // Behind other words, every word of the run takes a separator.
+  const TNumberNames Zero = {{0, "zero", ""}};
+  EXPECT_EQ(NumberToText(Zero, {}, "", 0, "", 1, 2796202, "  ", false).size(), Limit);  // 4 + 6 x 2796202
+  EXPECT_THROW_MSG(NumberToText(Zero, {}, "", 0, "", 1, 2796203, "  ", false), Exception,
+                   "NumberToText() Text is too long.");
+}
+
 // The outcome of a reading: its text, or the kind and message of its error.
 template <typename TRead>
 std::string Outcome(TRead Read) {
