@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "conversion/internal/SplitNumber.h"
+
 namespace {
 
 constexpr int64_t ExponentLimit = 1'000'000'000'000'000;

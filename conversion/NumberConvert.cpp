@@ -7,77 +7,13 @@
 #include <memory>
 #include <string_view>
 
-int NajvecaManjaIliJednaka(uint32_t N) {
-  for (int I = 0; I < 12; ++I) {
-    if (RomanValues[I + 1] > N) {
-      if (RomanValues[I] > N) throw Exception("NajvecaManjaIliJednaka(): 'max' je premali.");
-      return I;
-    }
-  }
-  return 12;
-}
+#include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/LanguageTables.h"
+#include "conversion/internal/SplitNumber.h"
 
-std::string NumberToRoman(uint32_t N) {
-  // The run of M is written at once; what is left is below 1000 and takes at
-  // most fifteen characters (DCCCLXXXVIII).
-  const uint32_t Thousands = N / 1000;
-  std::string Result;
-  Result.reserve(Thousands + 15);
-  Result.assign(Thousands, 'M');
-  N %= 1000;
-  while (N > 0) {
-    const int I = NajvecaManjaIliJednaka(N);
-    Result += RomanNumerals[I];
-    N -= RomanValues[I];
-  }
-  return Result;
-}
-
-void TNumberToRoman::SetRomanNumber(const std::string&) {
-  throw Exception("TNumberToRoman.SetRomanNumber() Unsupported feature.");
-}
+using namespace NumberConvertInternal;
 
 namespace {
-
-bool Always(const TComponent&) {
-  return true;
-}
-
-const TNumberToRoman& Roman(const TComponent& C) {
-  return static_cast<const TNumberToRoman&>(C);
-}
-TNumberToRoman& Roman(TComponent& C) {
-  return static_cast<TNumberToRoman&>(C);
-}
-
-}  // namespace
-
-const TPublishedProperties& TNumberToRoman::PublishedProperties() const {
-  static const TPublishedProperties Properties = {
-      {"Number", [](const TComponent& C) { return CardinalToText(Roman(C).Number()); },
-       [](TComponent& C, const std::string& Text) {
-         const auto Value = TextToCardinal(Text);
-         if (!Value) RaiseInvalidPropertyValue(C, "Number", Text);
-         Roman(C).SetNumber(*Value);
-       },
-       Always},
-      {"RomanNumber", [](const TComponent& C) { return Roman(C).RomanNumber(); },
-       [](TComponent& C, const std::string& Text) { Roman(C).SetRomanNumber(Text); }, nullptr},
-  };
-  return Properties;
-}
-
-// ---------------------------------------------------------------------------
-// Numbers to words
-
-namespace {
-
-[[noreturn]] void RaiseInvalidOp() {
-  throw EInvalidOp("Invalid floating-point operation");
-}
-[[noreturn]] void RaiseIntOverflow() {
-  throw EIntOverflow("Integer overflow");
-}
 
 // No text may grow beyond this: custom tables can ask for absurd repetitions
 // (a names table holding only 1 spells 10^18 as 10^18 words).
@@ -86,26 +22,6 @@ constexpr std::size_t MaxTextLength = std::size_t{1} << 24;  // 16 MiB
 [[noreturn]] void RaiseTextTooLong() {
   throw Exception("NumberToText() Text is too long.");
 }
-
-constexpr int64_t PowersOfTen[19] = {1,
-                                     10,
-                                     100,
-                                     1000,
-                                     10000,
-                                     100000,
-                                     1000000,
-                                     10000000,
-                                     100000000,
-                                     1000000000,
-                                     10000000000,
-                                     100000000000,
-                                     1000000000000,
-                                     10000000000000,
-                                     100000000000000,
-                                     1000000000000000,
-                                     10000000000000000,
-                                     100000000000000000,
-                                     1000000000000000000};
 
 constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
 
@@ -529,172 +445,7 @@ void Speak(TSpeaker& Speaker, const TNumberTablesIndex& Index, const std::string
   }
 }
 
-struct TSplitNumber {
-  int64_t IntegerPart;
-  int64_t FractionDigits;
-  int32_t FractionZeros;
-  bool MinusBeforeZero;  // a Number between -1 and 0: the minus word goes before "zero"
-};
-
-// Number truncated toward zero as a 64-bit integer, the exact magnitude of
-// the rest, and whether Number is below zero. Infinities, NaNs, and the
-// encodings the floating-point unit rejects as operands (unnormals,
-// pseudo-infinities, pseudo-NaNs) raise EInvalidOp, as does a truncation
-// outside -2^63 .. 2^63 - 1; a pseudo-denormal has the value the unit reads
-// in it.
-struct TWholeAndRest {
-  int64_t IntegerPart;
-  long double Rest;
-  bool Negative;
-};
-
-#if defined(__x86_64__) || defined(__i386__)
-// Worked out on the bits of the 80-bit format: no rounding-mode switches.
-TWholeAndRest SplitWhole(long double Number) {
-  uint64_t Significand;
-  uint16_t SignExponent;
-  std::memcpy(&Significand, &Number, sizeof Significand);
-  std::memcpy(&SignExponent, reinterpret_cast<const unsigned char*>(&Number) + sizeof Significand,
-              sizeof SignExponent);
-  const unsigned Exponent = SignExponent & 0x7FFFu;
-  const bool IntegerBit = (Significand >> 63) != 0;
-  if (Exponent == 0x7FFFu || (Exponent != 0 && !IntegerBit)) RaiseInvalidOp();
-  const bool Signed = (SignExponent & 0x8000u) != 0;
-  if (Exponent == 0)  // zero, or below 2^-16381: Significand x 2^-16445
-    return {0, std::ldexp(static_cast<long double>(Significand), -16445), Signed && Significand != 0};
-  const int Power = static_cast<int>(Exponent) - 16383;  // Number is Significand x 2^(Power - 63)
-  if (Power < 0) return {0, std::fabs(Number), Signed};
-  if (Power >= 63) {
-    if (Power == 63 && Signed && Significand == 0x8000000000000000u) return {INT64_MIN, 0, true};
-    RaiseInvalidOp();
-  }
-  const int Shift = 63 - Power;  // 1 .. 63
-  const auto Whole = static_cast<int64_t>(Significand >> Shift);
-  const uint64_t RestBits = Significand & ((uint64_t{1} << Shift) - 1);
-  long double Rest = 0;
-  if (RestBits != 0) {
-    // RestBits x 2^-Shift, exact: RestBits is below 2^63.
-    long double Scale;
-    const uint64_t One = uint64_t{1} << 63;
-    const auto ScaleExponent = static_cast<uint16_t>(16383 - Shift);
-    std::memcpy(&Scale, &One, sizeof One);
-    std::memcpy(reinterpret_cast<unsigned char*>(&Scale) + sizeof One, &ScaleExponent, sizeof ScaleExponent);
-    Rest = static_cast<long double>(static_cast<int64_t>(RestBits)) * Scale;
-  }
-  return {Signed ? -Whole : Whole, Rest, Signed};
-}
-#else
-TWholeAndRest SplitWhole(long double Number) {
-  if (!std::isfinite(Number)) RaiseInvalidOp();
-  const long double Whole = std::trunc(Number);
-  if (!(Whole >= -0x1p63L && Whole < 0x1p63L)) RaiseInvalidOp();
-  return {static_cast<int64_t>(Whole), std::fabs(Number - Whole), Number < 0};
-}
-#endif
-
-// Splits Number, every step in the extended format, each taken to the nearest.
-TSplitNumber SplitNumber(long double Number) {
-  auto [IntegerPart, F, Negative] = SplitWhole(Number);
-  int32_t FractionZeros = 0;
-  int64_t Scaled = 0;
-  if (F > 0) {
-    constexpr long double Tolerance = 1e-12L;
-    while (F > 0 && 10 * F - 1 < -Tolerance) {
-      F = 10 * F;
-      ++FractionZeros;  // at most some 4950 times: F is at least 2^-16445
-    }
-    // To the nearest, ties to even, in the default rounding mode.
-    Scaled = std::llrint(F * 1e12L);
-    if (Scaled == PowersOfTen[12]) {
-      // Twelve nines rounded up: the fraction becomes a whole unit, away from zero.
-      IntegerPart = CarryIntoIntegerPart(IntegerPart, Negative);
-      Scaled = 0;
-    }
-  }
-  return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros, Negative && IntegerPart == 0};
-}
-
-// The English tables: the names are the same for both usages, the orders
-// differ from 10^9 up.
-const TNumberNames& EnglishNames() {
-  static const TNumberNames Names = {
-      {0, "zero", ""},     {1, "one", ""},        {2, "two", ""},       {3, "three", ""},
-      {4, "four", ""},     {5, "five", ""},       {6, "six", ""},       {7, "seven", ""},
-      {8, "eight", ""},    {9, "nine", ""},       {10, "ten", ""},      {11, "eleven", ""},
-      {12, "twelve", ""},  {13, "thirteen", ""},  {14, "fourteen", ""}, {15, "fifteen", ""},
-      {16, "sixteen", ""}, {17, "seventeen", ""}, {18, "eighteen", ""}, {19, "nineteen", ""},
-      {20, "twenty", ""},  {30, "thirty", ""},    {40, "forty", ""},    {50, "fifty", ""},
-      {60, "sixty", ""},   {70, "seventy", ""},   {80, "eighty", ""},   {90, "ninety", ""},
-  };
-  return Names;
-}
-
-const TNumberOrders& EnglishOrders(bool British) {
-  static const TNumberOrders US = {
-      {2, true, "hundred", "", "", ""},    {3, true, "thousand", "", "", ""},
-      {6, false, "million", "", "", ""},   {9, true, "billion", "", "", ""},
-      {12, false, "trillion", "", "", ""}, {15, true, "quadrillion", "", "", ""},
-  };
-  static const TNumberOrders GB = {
-      {2, true, "hundred", "", "", ""},   {3, true, "thousand", "", "", ""},
-      {6, false, "million", "", "", ""},  {9, true, "milliard", "", "", ""},
-      {12, false, "billion", "", "", ""}, {15, true, "billiard", "", "", ""},
-  };
-  return British ? GB : US;
-}
-
-// The Serbian tables. Font selects the Windows-1250 bytes for c with caron
-// (0xE8) and s with caron (0x9A) in place of plain c and s.
-TNumberNames SerbianNames(bool Font) {
-  const std::string C = Font ? "\xE8" : "c";
-  const std::string S = Font ? "\x9A" : "s";
-  return {
-      {0, "nula", ""},           {1, "jedan", "jedna"},
-      {2, "dva", "dve"},         {3, "tri", ""},
-      {4, C + "etiri", ""},      {5, "pet", ""},
-      {6, S + "est", ""},        {7, "sedam", ""},
-      {8, "osam", ""},           {9, "devet", ""},
-      {10, "deset", ""},         {11, "jedanaest", ""},
-      {12, "dvanaest", ""},      {13, "trinaest", ""},
-      {14, C + "etrnaest", ""},  {15, "petanest", ""},
-      {16, S + "esnaest", ""},   {17, "sedamnaest", ""},
-      {18, "osamnaest", ""},     {19, "devetnaest", ""},
-      {20, "dvadeset", ""},      {30, "trideset", ""},
-      {40, C + "etrdeset", ""},  {50, "pedeset", ""},
-      {60, S + "ezdeset", ""},   {70, "sedamdeset", ""},
-      {80, "osamdeset", ""},     {90, "devedeset", ""},
-      {100, "sto", ""},          {200, "dvesto", "dvesta"},
-      {300, "tristo", "trista"}, {400, C + "etirsto", ""},
-      {500, "petsto", ""},       {600, S + "esto", ""},
-      {700, "sedamsto", ""},     {800, "osamsto", ""},
-      {900, "devetsto", ""},
-  };
-}
-
-const TNumberOrders& SerbianOrders() {
-  static const TNumberOrders Orders = {
-      {3, true, "hiljadu", "hiljada", "hiljade", "hiljada"},
-      {6, false, "milion", "milion", "miliona", "miliona"},
-      {9, true, "milijardu", "milijarda", "milijarde", "milijardi"},
-      {12, false, "bilion", "bilion", "biliona", "biliona"},
-      {15, true, "bilijardu", "bilijarda", "bilijarde", "bilijardi"},
-      {18, false, "trilion", "trilion", "triliona", "triliona"},
-  };
-  return Orders;
-}
-
 }  // namespace
-
-int64_t StripTrailingZeros(int64_t X) {
-  while (X != 0 && X % 10 == 0) X /= 10;
-  return X;
-}
-
-int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative) {
-  int64_t Result;
-  if (__builtin_add_overflow(IntegerPart, Negative ? -1 : 1, &Result)) RaiseIntOverflow();
-  return Result;
-}
 
 TNumberTablesIndex::TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders,
                                        bool SpellInAdvance) {
@@ -879,6 +630,10 @@ void TNumberToText::Install(TNumberNames Names, TNumberOrders Orders) {
 }
 
 namespace {
+
+bool Always(const TComponent&) {
+  return true;
+}
 
 const TNumberToText& Words(const TComponent& C) {
   return static_cast<const TNumberToText&>(C);

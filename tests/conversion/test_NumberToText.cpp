@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/internal/SplitNumber.h"
 #include "tests/ExpectThrow.h"
 
 namespace {

@@ -1,0 +1,29 @@
+// Taking an extended number apart for reading: its sign, its integer part and
+// the significant digits of its fraction, with the carry of a fraction that
+// rounds up to a whole unit.
+#pragma once
+
+#include <cstdint>
+
+namespace NumberConvertInternal {
+
+struct TSplitNumber {
+  int64_t IntegerPart;
+  int64_t FractionDigits;
+  int32_t FractionZeros;
+  bool MinusBeforeZero;  // a Number between -1 and 0: the minus word goes before "zero"
+};
+
+// Splits Number, every step in the extended format, each taken to the nearest.
+// Raises EInvalidOp for a Number that is not finite or whose integer part has
+// no 64-bit value, and EIntOverflow where the carry leaves that range.
+TSplitNumber SplitNumber(long double Number);
+
+}  // namespace NumberConvertInternal
+
+// X without its trailing decimal zeros; 0 stays 0.
+int64_t StripTrailingZeros(int64_t X);
+
+// Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where
+// the result has no 64-bit value. Used when a fraction rounds up to a whole unit.
+int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative);
