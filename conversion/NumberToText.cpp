@@ -1,0 +1,115 @@
+// The component TNumberToText and its published properties.
+#include <cmath>
+#include <memory>
+
+#include "conversion/NumberConvert.h"
+#include "conversion/internal/LanguageTables.h"
+#include "conversion/internal/Speaker.h"
+#include "conversion/internal/SplitNumber.h"
+#include "conversion/internal/TablesIndex.h"
+
+using namespace NumberConvertInternal;
+
+TNumberToText::TNumberToText(TComponent* Owner) : TComponent(Owner) {
+  SetLanguage(nlEnglishUS);
+  FSeparator = " ";
+  FIgnoreOne = false;
+  FNumber = 0;
+}
+
+void TNumberToText::SetLanguage(TNumberLanguage Value) {
+  FLanguage = Value;
+  switch (Value) {
+    case nlEnglishUS:
+    case nlEnglishBritish:
+      FDecimalSeparator = "point";
+      FMinusName = "minus";
+      Install(EnglishNames(), EnglishOrders(Value == nlEnglishBritish));
+      break;
+    case nlSerbian:
+    case nlSerbianFont:
+      FDecimalSeparator = "zarez";
+      FMinusName = "minus";
+      Install(SerbianNames(Value == nlSerbianFont), SerbianOrders());
+      break;
+    default:  // nlCustom, and anything outside the enumeration: the tables stay
+      break;
+  }
+}
+
+void TNumberToText::SetNames(TNumberNames Value) {
+  Install(std::move(Value), FOrders);
+}
+
+void TNumberToText::SetOrders(TNumberOrders Value) {
+  Install(FNames, std::move(Value));
+}
+
+void TNumberToText::Install(TNumberNames Names, TNumberOrders Orders) {
+  // The index points into the two vectors; moving them keeps their elements
+  // where they are.
+  auto Index = std::make_shared<const TNumberTablesIndex>(Names, Orders, true);
+  FNames = std::move(Names);
+  FOrders = std::move(Orders);
+  FIndex = std::move(Index);
+}
+
+namespace {
+
+bool Always(const TComponent&) {
+  return true;
+}
+
+const TNumberToText& Words(const TComponent& C) {
+  return static_cast<const TNumberToText&>(C);
+}
+TNumberToText& Words(TComponent& C) {
+  return static_cast<TNumberToText&>(C);
+}
+
+}  // namespace
+
+const TPublishedProperties& TNumberToText::PublishedProperties() const {
+  static const TPublishedProperties Properties = {
+      {"DecimalSeparator", [](const TComponent& C) { return Words(C).DecimalSeparator(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetDecimalSeparator(Text); }, Always},
+      {"IgnoreOne", [](const TComponent& C) { return BooleanToText(Words(C).IgnoreOne()); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToBoolean(Text);
+         if (!Value) RaiseInvalidPropertyValue(C, "IgnoreOne", Text);
+         Words(C).SetIgnoreOne(*Value);
+       },
+       Always},
+      {"Language",
+       [](const TComponent& C) { return EnumerationToText(Words(C).Language(), NumberLanguageNames); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToEnumeration(Text, NumberLanguageNames);
+         if (!Value || *Value < 0 || *Value > 255) RaiseInvalidPropertyValue(C, "Language", Text);
+         Words(C).SetLanguage(static_cast<TNumberLanguage>(*Value));
+       },
+       Always},
+      {"MinusName", [](const TComponent& C) { return Words(C).MinusName(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetMinusName(Text); }, Always},
+      {"Number", [](const TComponent& C) { return ExtendedToText(Words(C).Number()); },
+       [](TComponent& C, const std::string& Text) {
+         const auto Value = TextToExtended(Text);
+         if (!Value) RaiseInvalidPropertyValue(C, "Number", Text);
+         Words(C).SetNumber(*Value);
+       },
+       [](const TComponent& C) { return Words(C).Number() != 0 || std::signbit(Words(C).Number()); }},
+      {"Separator", [](const TComponent& C) { return Words(C).Separator(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetSeparator(Text); }, Always},
+      {"Text", [](const TComponent& C) { return Words(C).Text(); },
+       [](TComponent& C, const std::string& Text) { Words(C).SetText(Text); }, nullptr},
+  };
+  return Properties;
+}
+
+std::string TNumberToText::Text() const {
+  const TSplitNumber Split = SplitNumber(FNumber);
+  return Speak({FNames, FOrders, *FIndex, FSeparator, FMinusName, FDecimalSeparator, FIgnoreOne}, Split);
+}
+
+void TNumberToText::SetText(const std::string&) {
+  throw Exception("TNumberToText.SetText() Unsupported feature.");
+}

@@ -1,0 +1,28 @@
+// Reading a split number out in words, into one text.
+#pragma once
+
+#include <string>
+
+#include "conversion/NumberConvert.h"
+#include "conversion/internal/SplitNumber.h"
+#include "conversion/internal/TablesIndex.h"
+
+namespace NumberConvertInternal {
+
+// The words a reading speaks with, and its settings.
+struct TWording {
+  const TNumberNames& Names;
+  const TNumberOrders& Orders;
+  const TNumberTablesIndex& Index;
+  const std::string& Separator;
+  const std::string& MinusName;
+  const std::string& DecimalSeparator;
+  bool IgnoreOne;
+};
+
+// Number in words: the minus word, the integer part (zero as the word of 0),
+// then the decimal separator and the fraction digit by digit. Raises what
+// NumberToText raises.
+std::string Speak(const TWording& Wording, const TSplitNumber& Number);
+
+}  // namespace NumberConvertInternal

@@ -1,0 +1,155 @@
+// Spelling an integer from the names table and the orders table. One routine
+// serves the reading of Text and the spelling of small numbers in advance;
+// each hands it its own sink for the words.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/NumberConvert.h"
+#include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/TablesIndex.h"
+
+namespace NumberConvertInternal {
+
+// N div 10^Exponent and N mod 10^Exponent, for N >= 0 and Exponent 1..18, each
+// by a constant, which the compiler turns into multiplications.
+inline std::pair<int64_t, int64_t> DivideByPowerOfTen(int64_t N, int32_t Exponent) {
+  const auto U = static_cast<uint64_t>(N);
+  uint64_t Q = 0;
+  switch (Exponent) {
+#define OSTRILO_POWER(E)                           \
+  case E:                                          \
+    Q = U / static_cast<uint64_t>(PowersOfTen[E]); \
+    break;
+    OSTRILO_POWER(1)
+    OSTRILO_POWER(2)
+    OSTRILO_POWER(3)
+    OSTRILO_POWER(4)
+    OSTRILO_POWER(5)
+    OSTRILO_POWER(6)
+    OSTRILO_POWER(7)
+    OSTRILO_POWER(8)
+    OSTRILO_POWER(9)
+    OSTRILO_POWER(10)
+    OSTRILO_POWER(11)
+    OSTRILO_POWER(12)
+    OSTRILO_POWER(13)
+    OSTRILO_POWER(14)
+    OSTRILO_POWER(15)
+    OSTRILO_POWER(16)
+    OSTRILO_POWER(17)
+    OSTRILO_POWER(18)
+#undef OSTRILO_POWER
+    default:
+      return {0, N};  // not the Exponent of an order step
+  }
+  const auto M = static_cast<int64_t>(Q);
+  return {M, N - M * PowersOfTen[Exponent]};
+}
+
+// How many decimal digits N > 0 has.
+inline std::size_t DigitCount(int64_t N) {
+  const auto U = static_cast<uint64_t>(N);
+  const int Bits = 64 - __builtin_clzll(U);
+  const int Guess = (Bits * 1233) >> 12;  // floor(log10(2^Bits)), at most 18
+  return static_cast<std::size_t>(Guess + 1 - (U < static_cast<uint64_t>(PowersOfTen[Guess]) ? 1 : 0));
+}
+
+// One step of the greedy spelling of N > 0: the row of the greatest Value not
+// above N (the first row of that Value), taken as often as it fits; N keeps the
+// rest. A Count of 0: no row fits.
+inline TNumberTablesIndex::TNameRun GreedyStep(const std::vector<TNumberTablesIndex::TNameStep>& Steps,
+                                               int64_t& N) {
+  auto It = std::upper_bound(
+      Steps.begin(), Steps.end(), N,
+      [](int64_t Value, const TNumberTablesIndex::TNameStep& Step) { return Value < Step.Value; });
+  if (It == Steps.begin()) return {0, 0};
+  --It;
+  const int64_t Count = N / It->Value;
+  N %= It->Value;
+  return {It->Row, static_cast<uint64_t>(Count)};
+}
+
+// The forms of an order word, in the order of the Catalog.
+enum TOrderForm { ofAlone, ofOne, ofFew, ofMany };
+
+inline const std::string& FormOf(const TNumberOrder& Order, int Form) {
+  switch (Form) {
+    case ofAlone:
+      return Order.NameAlone;
+    case ofOne:
+      return Order.NameOne;
+    case ofFew:
+      return Order.NameFew;
+    default:
+      return Order.NameMany;
+  }
+}
+
+// The form of the order word after the multiplier M, before the fallbacks.
+inline int OrderForm(int64_t M, bool IgnoreOne) {
+  const int64_t LastTwo = M % 100;
+  const int64_t Last = M % 10;
+  if (LastTwo >= 5 && LastTwo <= 20) return ofMany;
+  if (Last == 1 && M == 1 && IgnoreOne) return ofAlone;
+  if (Last == 1) return ofOne;
+  if (Last >= 2 && Last <= 4) return ofFew;
+  return ofMany;
+}
+
+// Which word of a names row is spoken: 0 for Name, 1 for FeminineName.
+inline int NameField(const TNumberName& Row, bool Feminine) {
+  const int Field = Feminine && !Row.FeminineName.empty() ? 1 : 0;
+  if ((Field ? Row.FeminineName : Row.Name).empty())
+    throw EAssertionFailed("Assertion failure (NumberConvert, line 285)");
+  return Field;
+}
+
+// Spells N >= 0 into Sink: the greatest order not above N with its multiplier
+// and its remainder, or, below every order, the names table taken greedily.
+// Sink gives Integer (which spells a multiplier or a remainder, and may take a
+// short cut), OrderWord (row, form, word) and NameWords (row, field, word,
+// how many times).
+template <class TSink>
+void SpellInteger(TSink& Sink, const TNumberNames& Names, const TNumberOrders& Orders,
+                  const TNumberTablesIndex& Index, bool Feminine, bool IgnoreOne, int64_t N) {
+  if (N == 0) return;
+  if (const std::size_t Chosen = Index.OrderByDigits[DigitCount(N)]; Chosen != NoRow) {
+    const auto& Step = Index.OrderSteps[Chosen];
+    const auto [M, R] = DivideByPowerOfTen(N, Step.Exponent);
+    const TNumberOrder& Order = Orders[Step.Row];
+    int Form = OrderForm(M, IgnoreOne);
+    if (FormOf(Order, Form).empty()) Form = ofOne;
+    if (FormOf(Order, Form).empty()) Form = ofAlone;
+    if (FormOf(Order, Form).empty())
+      throw Exception("NumberToText() Name of the order " + IntToStr(Order.Exponent) + " is not set.");
+    if (!(M == 1 && IgnoreOne)) Sink.Integer(Order.Feminine, IgnoreOne, M);
+    Sink.OrderWord(Step.Row, Form, FormOf(Order, Form));
+    Sink.Integer(false, false, R);
+    return;
+  }
+  if (N < TNumberTablesIndex::SmallLimit && !Index.SmallStart.empty()) {
+    const auto Small = static_cast<std::size_t>(N);
+    for (uint32_t I = Index.SmallStart[Small]; I < Index.SmallStart[Small + 1]; ++I) {
+      const auto& Run = Index.SmallRuns[I];
+      const TNumberName& Row = Names[Run.Row];
+      const int Field = NameField(Row, Feminine);
+      Sink.NameWords(Run.Row, Field, Field ? Row.FeminineName : Row.Name, Run.Count);
+    }
+    return;
+  }
+  while (N > 0) {
+    const auto Run = GreedyStep(Index.NameSteps, N);
+    if (Run.Count == 0) return;  // nothing names what is left: it goes unspoken
+    const TNumberName& Row = Names[Run.Row];
+    const int Field = NameField(Row, Feminine);
+    Sink.NameWords(Run.Row, Field, Field ? Row.FeminineName : Row.Name, Run.Count);
+  }
+}
+
+}  // namespace NumberConvertInternal

@@ -1,0 +1,91 @@
+// The lookups a read of Text takes from the tables beyond their words, made
+// whenever a table is written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/NumberConvert.h"
+
+namespace NumberConvertInternal {
+
+// No row of a table.
+inline constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
+
+}  // namespace NumberConvertInternal
+
+// What a read needs to know of the tables beyond their words, derived from the
+// tables alone whenever one is written (never during a read).
+struct TNumberTablesIndex {
+  // A positive Value of the names table and the first row that holds it.
+  struct TNameStep {
+    int64_t Value;
+    std::size_t Row;
+  };
+  // An order taking part (Exponent 1..18) and the first row with that Exponent.
+  struct TOrderStep {
+    int32_t Exponent;
+    std::size_t Row;
+  };
+  // Count times the word of Row: one step of the greedy spelling.
+  struct TNameRun {
+    std::size_t Row;
+    uint64_t Count;
+  };
+  // What every spelling of an integer raises because of an order row whose
+  // power has no 64-bit value (the first such row decides).
+  enum class TPowerFault : uint8_t { None, InvalidOp, Overflow, ZeroDivide };
+
+  // Integers below SmallLimit, worked out in advance.
+  static constexpr int64_t SmallLimit = 1000;
+
+  // Ascending by Value.
+  std::vector<TNameStep> NameSteps;
+  // The last row naming each digit, or NoRow.
+  std::array<std::size_t, 10> LastDigitRow{};
+  // Descending by Exponent.
+  std::vector<TOrderStep> OrderSteps;
+  // The order step a number of D digits (1..19) is spoken with, or NoRow.
+  std::array<std::size_t, 20> OrderByDigits{};
+  TPowerFault PowerFault = TPowerFault::None;
+
+  // The greedy spelling of every N below SmallLimit from the names table: the
+  // runs of N are SmallRuns[SmallStart[N]] up to SmallRuns[SmallStart[N + 1]].
+  std::vector<uint32_t> SmallStart;
+  std::vector<TNameRun> SmallRuns;
+
+  // Every N below SmallLimit spelled in full, with the ignore-one flag clear,
+  // without and with the feminine flag: its words, as numbers of the Catalog,
+  // or the error the spelling raises. Empty when the tables would make it too
+  // large; a read then spells those numbers step by step, as it does under the
+  // ignore-one flag.
+  struct TSpelling {
+    uint32_t First;  // in SpelledWords
+    uint16_t Count;
+    int16_t Error;   // index into Errors, or -1
+    uint32_t Bytes;  // the words' lengths added up
+  };
+  struct TError {
+    bool Assertion;  // else the general exception
+    std::string Message;
+  };
+  std::vector<TSpelling> Spellings;  // [feminine * SmallLimit + N]
+  std::vector<uint16_t> SpelledWords;
+  std::vector<TError> Errors;
+  // Every word of the tables the index was made from: Name and FeminineName of
+  // each names row, then NameAlone, NameOne, NameFew and NameMany of each
+  // order row.
+  std::vector<std::string_view> Catalog;
+
+  TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders, bool SpellInAdvance);
+
+ private:
+  void IndexNames(const TNumberNames& Names);
+  void IndexOrders(const TNumberOrders& Orders);
+  void SpellSmallNumbers(const TNumberNames& Names, const TNumberOrders& Orders);
+  void SpellNumbersInFull(const TNumberNames& Names, const TNumberOrders& Orders);
+};
