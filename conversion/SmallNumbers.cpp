@@ -1,6 +1,13 @@
 // The small numbers spelled in advance: whenever a table is written, every
 // integer below TNumberTablesIndex::SmallLimit is spelled once from the tables,
 // so that a read copies the words of each group of three digits in one go.
+//
+// What it buys: a read of Text in US English takes about half the time it
+// takes without (bench: 0.2-0.3 of ICU's spell-out with it, 0.5-0.6 without,
+// where the words must stay within a third of it). What it costs: about 30 us
+// more per written table (a language switch), and this file. The routine
+// NumberToText indexes its tables for one read only and spells nothing in
+// advance.
 #include <cstdint>
 #include <string>
 
