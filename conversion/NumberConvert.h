@@ -18,6 +18,15 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "TNumberToText needs the 80-bit extended format (64-bit significand) for its Number");
 #endif
 
+// The numeral table, ascending by value; index 12 (M) is the largest.
+inline constexpr std::array<uint32_t, 13> RomanValues = {1,  4,   5,   9,   10,  40,  50,
+                                                         90, 100, 400, 500, 900, 1000};
+inline constexpr std::array<const char*, 13> RomanNumerals = {"I",  "IV", "V",  "IX", "X",  "XL", "L",
+                                                              "XC", "C",  "CD", "D",  "CM", "M"};
+
+// Index of the greatest table value not above N; raises Exception for N = 0.
+int NajvecaManjaIliJednaka(uint32_t N);
+
 // The Roman numeral of N with the subtractive pairs; every full thousand is one
 // M, so there is no upper limit. 0 gives the empty string.
 std::string NumberToRoman(uint32_t N);
@@ -78,6 +87,9 @@ struct TNumberOrder {
 
 using TNumberNames = std::vector<TNumberName>;
 using TNumberOrders = std::vector<TNumberOrder>;
+
+// X without its trailing decimal zeros; 0 stays 0.
+int64_t StripTrailingZeros(int64_t X);
 
 // Reads out a number split into its integer part and the significant digits of
 // its fraction (FractionDigits, preceded by FractionZeros zero digits), with the

@@ -1,6 +1,5 @@
 // The Roman numeral writer and the component TNumberToRoman.
 #include "conversion/NumberConvert.h"
-#include "conversion/internal/RomanTable.h"
 
 int NajvecaManjaIliJednaka(uint32_t N) {
   for (int I = 0; I < 12; ++I) {

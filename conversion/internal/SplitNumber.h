@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "conversion/NumberConvert.h"
+
 namespace NumberConvertInternal {
 
 struct TSplitNumber {
@@ -20,9 +22,6 @@ struct TSplitNumber {
 TSplitNumber SplitNumber(long double Number);
 
 }  // namespace NumberConvertInternal
-
-// X without its trailing decimal zeros; 0 stays 0.
-int64_t StripTrailingZeros(int64_t X);
 
 // Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where
 // the result has no 64-bit value. Used when a fraction rounds up to a whole unit.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "conversion/NumberConvert.h"
-#include "conversion/internal/RomanTable.h"
 #include "tests/ExpectThrow.h"
 
 namespace {
