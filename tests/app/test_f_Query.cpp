@@ -16,55 +16,15 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "platform/ui/Colors.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Services.h"
-
-// Readable failure messages.
-static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
-static void PrintTo(const QColor& C, std::ostream* Out) {
-  *Out << C.name().toStdString();
-}
-static void PrintTo(const QRect& R, std::ostream* Out) {
-  *Out << R.x() << ',' << R.y() << ' ' << R.width() << 'x' << R.height();
-}
-static void PrintTo(const QPoint& P, std::ostream* Out) {
-  *Out << P.x() << ',' << P.y();
-}
+#include "tests/QtTestKit.h"
 
 namespace {
-
-struct Box {
-  QString Caption;
-  QString Text;
-  QMessageBox::Icon Icon;
-};
-
-class RecordingMessages : public TMessageService {
- public:
-  void Show(QWidget* /*Parent*/, const QString& Caption, const QString& Text,
-            QMessageBox::Icon Icon) override {
-    Boxes.push_back({Caption, Text, Icon});
-  }
-  std::vector<Box> Boxes;
-};
-
-class FakeClipboard : public TClipboardService {
- public:
-  void SetText(const QString& Text) override {
-    Held = Text;
-    ++Writes;
-  }
-  QString Text() const override { return Held; }
-  QString Held;
-  int Writes = 0;
-};
 
 const QString Title = QStringLiteral("Ostrilo Version 1.00");
 
@@ -102,17 +62,11 @@ const QString RomanWarning = Lines({
 class QueryDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMessageService(&Messages);
-    SetClipboardService(&Clipboard);
     Application->SetTitle(Title);
     Dialog = std::make_unique<Tfrm_Query>();
   }
 
-  void TearDown() override {
-    Dialog.reset();
-    SetMessageService(nullptr);
-    SetClipboardService(nullptr);
-  }
+  void TearDown() override { Dialog.reset(); }
 
   template <class T = QWidget>
   T* Find(const char* Name) {
@@ -134,8 +88,8 @@ class QueryDialog : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
   }
 
-  RecordingMessages Messages;
-  FakeClipboard Clipboard;
+  TRecordingMessages Messages;
+  TRecordingClipboard Clipboard;
   std::unique_ptr<Tfrm_Query> Dialog;
 };
 

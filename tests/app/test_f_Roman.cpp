@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <set>
 
 #include "app/f_Query.h"
@@ -22,10 +20,7 @@
 #include "app/f_help.h"
 #include "conversion/NumberConvert.h"
 #include "platform/ui/Strings.h"
-
-static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
+#include "tests/QtTestKit.h"
 
 namespace {
 
@@ -37,17 +32,6 @@ std::string BritishWords(uint32_t N) {
   static TBritishWords Words;
   Words.SetNumber(N);
   return Words.Text();
-}
-
-// Handles events until Done() holds or five seconds have passed.
-bool WaitFor(const std::function<bool()>& Done) {
-  QElapsedTimer Waited;
-  Waited.start();
-  while (!Done()) {
-    if (Waited.elapsed() > 5000) return false;
-    QTest::qWait(5);
-  }
-  return true;
 }
 
 // The tool-tip Control shows when the mouse rests on it, or "" for none. A
@@ -369,7 +353,7 @@ TEST_F(MainWindow, WideningTheWindowWidensOnlyTheToolBar) {
   const QRect Panel1 = Form->ProPanel1->geometry(), Panel2 = Form->ProPanel2->geometry();
   EXPECT_EQ(Form->ToolBar1->width(), Form->centralWidget()->width());
   Form->resize(Form->width() + 100, Form->height() + 40);
-  ASSERT_TRUE(WaitFor([&] { return Form->ToolBar1->width() == Form->centralWidget()->width(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->ToolBar1->width() == Form->centralWidget()->width(); }));
   EXPECT_EQ(Form->ProPanel1->geometry(), Panel1);
   EXPECT_EQ(Form->ProPanel2->geometry(), Panel2);
 }

@@ -14,28 +14,14 @@
 #include "app/f_spalsh.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Services.h"
+#include "tests/QtTestKit.h"
 
 namespace {
 
-class TRecordingShell : public TShellService {
- public:
-  bool Open(const QUrl& Address) override {
-    Opened.push_back(Address);
-    return true;
-  }
-  std::vector<QUrl> Opened;
-};
-
 class AboutDialogTest : public testing::Test {
  protected:
-  void SetUp() override {
-    SetShellService(&Shell);
-    Form = std::make_unique<Tfrm_about>();
-  }
-  void TearDown() override {
-    Form.reset();
-    SetShellService(nullptr);
-  }
+  void SetUp() override { Form = std::make_unique<Tfrm_about>(); }
+  void TearDown() override { Form.reset(); }
   QWidget* Find(const char* Name) const { return Form->findChild<QWidget*>(Name); }
 
   TRecordingShell Shell;

@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QUrl>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "app/Startup.h"
@@ -23,39 +22,15 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Strings.h"
-
-static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
+#include "tests/QtTestKit.h"
 
 namespace {
-
-// Waits, handling events, until Done() holds or Milliseconds have passed.
-template <class F>
-bool WaitFor(F Done, int Milliseconds = 5000) {
-  QElapsedTimer Waited;
-  Waited.start();
-  while (!Done()) {
-    if (Waited.elapsed() > Milliseconds) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 bool CloseQuery(TSplashscreen& Splash) {
   bool CanClose = true;
   Splash.FormCloseQuery(&Splash, CanClose);
   return CanClose;
 }
-
-class RecordingShell : public TShellService {
- public:
-  bool Open(const QUrl& Address) override {
-    Opened.push_back(Address);
-    return true;
-  }
-  std::vector<QUrl> Opened;
-};
 
 TEST(TSplashscreen, RefusesEveryCloseUntilItsTimerHasTickedOnce) {
   TSplashscreen Splash;
@@ -70,7 +45,7 @@ TEST(TSplashscreen, RefusesEveryCloseUntilItsTimerHasTickedOnce) {
   // Let the hold run out sooner than in the program.
   QSignalSpy Ticks(Splash.Timer1, &QTimer::timeout);
   Splash.Timer1->start(20);
-  ASSERT_TRUE(WaitFor([&] { return !Splash.Timer1->isActive(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Splash.Timer1->isActive(); }));
   QTest::qWait(100);
   EXPECT_EQ(Ticks.count(), 1);
 
@@ -105,13 +80,11 @@ TEST(TSplashscreen, IsABorderlessWindowWithTheProgramsNameVersionAndDescription)
 }
 
 TEST(TSplashscreen, LinkLabelsOpenTheWebPageAndAMailMessage) {
-  RecordingShell Shell;
-  SetShellService(&Shell);
+  TRecordingShell Shell;
   TSplashscreen Splash;
   Splash.show();
   QTest::mouseClick(Splash.ProUrlLabel1, Qt::LeftButton);
   QTest::mouseClick(Splash.ProUrlLabel2, Qt::LeftButton);
-  SetShellService(nullptr);
 
   ASSERT_EQ(Shell.Opened.size(), 2u);
   EXPECT_EQ(Shell.Opened[0], QUrl("https://www.example.org/ostrilo"));
@@ -197,8 +170,7 @@ TEST_F(StartUpTest, CreatesTheWindowsBehindTheSplashScreenAndTakesItDownAfterThe
 }
 
 TEST_F(StartUpTest, ACloseRequestOrALinkClickDuringTheHoldLeavesTheStartGoingOn) {
-  RecordingShell Shell;
-  SetShellService(&Shell);
+  TRecordingShell Shell;
   bool Refused = false;
   TStartUpHooks Hooks;
   Hooks.SplashMilliseconds = 200;
@@ -207,7 +179,6 @@ TEST_F(StartUpTest, ACloseRequestOrALinkClickDuringTheHoldLeavesTheStartGoingOn)
     if (Step == 6) QTest::mouseClick(Splashscreen->ProUrlLabel1, Qt::LeftButton);
   };
   StartUp(Hooks);
-  SetShellService(nullptr);
   EXPECT_TRUE(Refused);
   EXPECT_EQ(Shell.Opened.size(), 1u);
   EXPECT_EQ(Splashscreen, nullptr);

@@ -49,45 +49,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Strings.h"
+#include "tests/QtTestKit.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Services that record and never block
-
-struct TBox {
-  QString Caption;
-  QString Text;
-  QMessageBox::Icon Icon;
-};
-
-class TRecordedMessages : public TMessageService {
- public:
-  void Show(QWidget*, const QString& Caption, const QString& Text, QMessageBox::Icon Icon) override {
-    Boxes.push_back({Caption, Text, Icon});
-    if (Shown) Shown(Boxes.back());
-  }
-  std::vector<TBox> Boxes;
-  std::function<void(const TBox&)> Shown;  // called while the box would be up
-};
-
-class TRecordedClipboard : public TClipboardService {
- public:
-  void SetText(const QString& Text) override { FText = Text; }
-  QString Text() const override { return FText; }
-
- private:
-  QString FText;
-};
-
-class TRecordedShell : public TShellService {
- public:
-  bool Open(const QUrl&) override {
-    ++Opened;
-    return true;
-  }
-  int Opened = 0;
-};
 
 uint64_t EnvironmentNumber(const char* Name, uint64_t Default) {
   const char* Value = std::getenv(Name);
@@ -112,7 +76,7 @@ class TMonkey {
   // Runs every action; returns the first failure, or "" when there was none.
   std::string Run(Tfrm_Main& Main) {
     FMain = &Main;
-    FMessages.Shown = [this](const TBox& Box) { CheckBox(Box); };
+    FMessages.Shown = [this](const TShownBox& Box) { CheckBox(Box); };
     QObject::connect(frm_Query->btnClose, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
     QObject::connect(frm_about->btnExit, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
     QObject::connect(frm_about->BitBtn2, &QPushButton::clicked, [this] { ++FDialogCloseClicks; });
@@ -128,7 +92,7 @@ class TMonkey {
   const std::map<std::string, int>& Counts() const { return FCounts; }
   const std::map<std::string, int>& Windows() const { return FWindows; }
 
-  TRecordedMessages FMessages;
+  TRecordingMessages FMessages;
   TNumberToText FWords{nullptr};  // British English, as the main window speaks
 
  private:
@@ -623,7 +587,7 @@ class TMonkey {
   // Every message box must be one that the windows show on purpose: the
   // query dialog's two warnings, and its conversion error for the text it
   // reads at that moment. Anything else is an error that escaped a handler.
-  void CheckBox(const TBox& Box) {
+  void CheckBox(const TShownBox& Box) {
     const std::string Shown = "\"" + Printable(Box.Caption) + "\": \"" + Printable(Box.Text) + "\"";
     const Tfrm_Query& Q = *frm_Query;
     if (QApplication::activeModalWidget() != frm_Query) {
@@ -717,13 +681,14 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowConsistent) {
 
   Application->SetTitle("Ostrilo Version 1.00");
   QApplication::setQuitOnLastWindowClosed(false);
-  TRecordedClipboard Clipboard;
-  TRecordedShell Shell;
+  TRecordingClipboard Clipboard;
+  TRecordingShell Shell;
   TMonkey Monkey(Seed, Actions);
   Monkey.FWords.SetLanguage(nlEnglishBritish);
-  SetMessageService(&Monkey.FMessages);
-  SetClipboardService(&Clipboard);
-  SetShellService(&Shell);
+  // The dialogs stay open for many actions, modally, as the program shows them.
+  ExpectModal([](const QWidget* W) {
+    return W == frm_Query || W == frm_about || qobject_cast<const Tfrm_Help*>(W) != nullptr;
+  });
   frm_Query = new Tfrm_Query();
   frm_about = new Tfrm_about();
   auto* Main = new Tfrm_Main();
@@ -737,9 +702,6 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowConsistent) {
   frm_Main = nullptr;
   frm_about = nullptr;
   frm_Query = nullptr;
-  SetMessageService(nullptr);
-  SetClipboardService(nullptr);
-  SetShellService(nullptr);
 
   EXPECT_EQ(Failure, "") << "seed " << Seed << " (OSTRILO_MONKEY_SEED=" << Seed << ")";
   EXPECT_EQ(Monkey.Done(), Actions) << "seed " << Seed;
@@ -748,9 +710,9 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowConsistent) {
   Counts += " on:";
   for (const auto& [Window, Count] : Monkey.Windows())
     Counts += " " + Window + " " + std::to_string(Count) + ";";
-  std::printf("monkey: seed %llu, %d actions,%s %zu message boxes, %d shell opens\n",
+  std::printf("monkey: seed %llu, %d actions,%s %zu message boxes, %zu shell opens\n",
               static_cast<unsigned long long>(Seed), Monkey.Done(), Counts.c_str(),
-              Monkey.FMessages.Boxes.size(), Shell.Opened);
+              Monkey.FMessages.Boxes.size(), Shell.Opened.size());
 }
 
 }  // namespace

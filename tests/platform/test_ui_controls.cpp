@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Services.h"
+#include "tests/QtTestKit.h"
 
 namespace {
 
@@ -128,35 +129,12 @@ TEST(TProLabel, ReportsTheMouseEnteringAndLeaving) {
   EXPECT_EQ(Left.count(), 1);
 }
 
-class TRecordingShell : public TShellService {
- public:
-  bool Open(const QUrl& Address) override {
-    Opened.push_back(Address);
-    if (Fail) throw Exception("The shell is gone");
-    return true;
-  }
-  std::vector<QUrl> Opened;
-  bool Fail = false;
-};
-
-class TRecordingMessages : public TMessageService {
- public:
-  void Show(QWidget*, const QString&, const QString& Text, QMessageBox::Icon) override { Texts << Text; }
-  QStringList Texts;
-};
-
 class TProUrlLabelTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetShellService(&Shell);
-    SetMessageService(&Messages);
     Link.setGeometry(0, 0, 120, 16);
     Link.setText("ostrilo@example.org");
     Link.SetUrl("mailto:ostrilo@example.org");
-  }
-  void TearDown() override {
-    SetShellService(nullptr);
-    SetMessageService(nullptr);
   }
   TRecordingShell Shell;
   TRecordingMessages Messages;
@@ -185,7 +163,8 @@ TEST_F(TProUrlLabelTest, ALeftClickHandsTheAddressToTheShell) {
 TEST_F(TProUrlLabelTest, AFailingShellIsReportedNotThrown) {
   Shell.Fail = true;
   QTest::mouseClick(&Link, Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(Messages.Texts, QStringList{"The shell is gone."});
+  ASSERT_EQ(Messages.Boxes.size(), 1u);
+  EXPECT_EQ(Messages.Boxes[0].Text, "The shell is gone.");
 }
 
 // Samples the panel's edges from the outside in.

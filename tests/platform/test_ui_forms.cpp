@@ -12,22 +12,9 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Services.h"
+#include "tests/QtTestKit.h"
 
 namespace {
-
-struct TShownBox {
-  QString Caption;
-  QString Text;
-  QMessageBox::Icon Icon;
-};
-
-class TRecordingMessages : public TMessageService {
- public:
-  void Show(QWidget*, const QString& Caption, const QString& Text, QMessageBox::Icon Icon) override {
-    Boxes.push_back({Caption, Text, Icon});
-  }
-  std::vector<TShownBox> Boxes;
-};
 
 class TThrowingMessages : public TMessageService {
  public:
@@ -54,9 +41,7 @@ class ApplicationTest : public testing::Test {
   void SetUp() override {
     ASSERT_NE(Application, nullptr);
     Application->SetTitle("Ostrilo Version 1.00");
-    SetMessageService(&Messages);
   }
-  void TearDown() override { SetMessageService(nullptr); }
 
   TRecordingMessages Messages;
 };
