@@ -9,38 +9,17 @@
 
 namespace {
 
-QFont SansSerif(bool Bold = false) {
-  return SystemFont("MS Sans Serif", 11, Bold);
-}
-
-template <class T>
-T* Place(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height) {
-  T* Control = Make<T>(Parent, Name);
-  Control->setGeometry(X, Y, Width, Height);
-  return Control;
-}
-
 // A line of text in the window text colour, centred across the page unless told.
-template <class T>
-T* Line(QWidget* Parent, const char* Name, int X, int Y, int Width, const QString& Caption, bool Bold = false,
-        Qt::Alignment Alignment = Qt::AlignHCenter) {
-  T* Label = Place<T>(Parent, Name, X, Y, Width, 13);
-  Label->setTextFormat(Qt::PlainText);
-  Label->setText(Caption);
-  Label->setFont(SansSerif(Bold));
-  Label->setAlignment(Alignment | Qt::AlignTop);
-  SetFontColor(Label, clWindowText());
-  return Label;
+TLabelLook Line(const QString& Caption, bool Bold = false, Qt::Alignment Alignment = Qt::AlignHCenter) {
+  return {.Caption = Caption,
+          .Font = SansSerif(11, Bold),
+          .Color = clWindowText(),
+          .Alignment = Alignment | Qt::AlignTop,
+          .Format = Qt::PlainText};
 }
 
-TProUrlLabel* Link(QWidget* Parent, const char* Name, int X, int Y, int Width, const QString& Caption,
-                   const QString& Url, Qt::Alignment Alignment) {
-  TProUrlLabel* Label = Place<TProUrlLabel>(Parent, Name, X, Y, Width, 13);
-  Label->setText(Caption);
-  Label->setFont(SansSerif());
-  Label->setAlignment(Alignment | Qt::AlignTop);
-  Label->SetUrl(Url);
-  return Label;
+TLabelLook Link(const QString& Caption, const QString& Url, Qt::Alignment Alignment) {
+  return {.Caption = Caption, .Font = SansSerif(), .Alignment = Alignment | Qt::AlignTop, .Url = Url};
 }
 
 TMemo* DescriptionMemo(QWidget* Parent) {
@@ -67,24 +46,33 @@ TMemo* DescriptionMemo(QWidget* Parent) {
 
 }  // namespace
 
-TCreditControls PlaceCredits(QWidget* Parent) {
-  TCreditControls C{};
-  C.ProLabel5 =
-      Line<TProLabel>(Parent, "ProLabel5", 18, 39, 138, "Freeware for everyone", true, Qt::AlignLeft);
-  C.ProLabel2 = Line<TProLabel>(Parent, "ProLabel2", 253, 38, 72, "Version 1.00", true, Qt::AlignLeft);
+TLabelLook TitleLook(const QColor& Color) {
+  return {.Caption = "Ostrilo",
+          .Font = Serif(32, false, true),
+          .Color = Color,
+          .Background = clSilver,
+          .Alignment = Qt::AlignHCenter,
+          .Shadow = ssRecessed,
+          .HighlightDirection = drDownRight};
+}
+
+void PlaceCredits(QWidget* Parent, TCreditControls& C) {
+  C.ProLabel5 = PlaceLabel<TProLabel>(Parent, "ProLabel5", 18, 39, 138, 13,
+                                      Line("Freeware for everyone", true, Qt::AlignLeft));
+  C.ProLabel2 =
+      PlaceLabel<TProLabel>(Parent, "ProLabel2", 253, 38, 72, 13, Line("Version 1.00", true, Qt::AlignLeft));
   C.Image1 = Place<TImage>(Parent, "Image1", 203, 55, 130, 75);
   C.Image1->setPixmap(QIcon(":/picture.svg").pixmap(QSize(130, 75), Parent->devicePixelRatio()));
   C.Memo1 = DescriptionMemo(Parent);
-  C.Label1 = Line<TLabel>(Parent, "Label1", 8, 136, 321, "Written and looked after by", true);
-  C.ProUrlLabel1 =
-      Link(Parent, "ProUrlLabel1", 8, 152, 321, "The Ostrilo Project", HomePage, Qt::AlignHCenter);
-  C.Label2 = Line<TLabel>(Parent, "Label2", 9, 167, 321, "c/o Example Organisation");
-  C.Label3 = Line<TLabel>(Parent, "Label3", 9, 180, 321, "1 Example Street");
-  C.Label4 = Line<TLabel>(Parent, "Label4", 9, 194, 321, "Example Town 00000");
-  C.Label5 = Line<TLabel>(Parent, "Label5", 9, 208, 321, "Example Country");
-  C.ProLabel6 =
-      Line<TProLabel>(Parent, "ProLabel6", 14, 221, 202, "Tel. +1 555 0100, mail: ", false, Qt::AlignRight);
-  C.ProUrlLabel2 =
-      Link(Parent, "ProUrlLabel2", 217, 220, 99, "ostrilo@example.org", MailAddress, Qt::AlignLeft);
-  return C;
+  C.Label1 = PlaceLabel<TLabel>(Parent, "Label1", 8, 136, 321, 13, Line("Written and looked after by", true));
+  C.ProUrlLabel1 = PlaceLabel<TProUrlLabel>(Parent, "ProUrlLabel1", 8, 152, 321, 13,
+                                            Link("The Ostrilo Project", HomePage, Qt::AlignHCenter));
+  C.Label2 = PlaceLabel<TLabel>(Parent, "Label2", 9, 167, 321, 13, Line("c/o Example Organisation"));
+  C.Label3 = PlaceLabel<TLabel>(Parent, "Label3", 9, 180, 321, 13, Line("1 Example Street"));
+  C.Label4 = PlaceLabel<TLabel>(Parent, "Label4", 9, 194, 321, 13, Line("Example Town 00000"));
+  C.Label5 = PlaceLabel<TLabel>(Parent, "Label5", 9, 208, 321, 13, Line("Example Country"));
+  C.ProLabel6 = PlaceLabel<TProLabel>(Parent, "ProLabel6", 14, 221, 202, 13,
+                                      Line("Tel. +1 555 0100, mail: ", false, Qt::AlignRight));
+  C.ProUrlLabel2 = PlaceLabel<TProUrlLabel>(Parent, "ProUrlLabel2", 217, 220, 99, 13,
+                                            Link("ostrilo@example.org", MailAddress, Qt::AlignLeft));
 }

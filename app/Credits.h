@@ -11,23 +11,27 @@
 inline constexpr const char* HomePage = "https://www.example.org/ostrilo";
 inline constexpr const char* MailAddress = "mailto:ostrilo@example.org";
 
-// The controls the description and credits are made of, named as the fields
-// of both windows.
+// The controls the description and credits are made of: published fields of
+// both windows, which inherit them.
 struct TCreditControls {
-  TProLabel* ProLabel5;
-  TProLabel* ProLabel2;
-  TImage* Image1;
-  TMemo* Memo1;
-  TLabel* Label1;
-  TProUrlLabel* ProUrlLabel1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TLabel* Label4;
-  TLabel* Label5;
-  TProLabel* ProLabel6;
-  TProUrlLabel* ProUrlLabel2;
+  TProLabel* ProLabel5 = nullptr;
+  TProLabel* ProLabel2 = nullptr;
+  TImage* Image1 = nullptr;
+  TMemo* Memo1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TProUrlLabel* ProUrlLabel1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TLabel* Label5 = nullptr;
+  TProLabel* ProLabel6 = nullptr;
+  TProUrlLabel* ProUrlLabel2 = nullptr;
 };
 
-// Places the description and credits on Parent: the credit line and version
-// beside the title, the description and picture, and the contact lines.
-TCreditControls PlaceCredits(QWidget* Parent);
+// The look of the program's name above the credits, in Color.
+TLabelLook TitleLook(const QColor& Color);
+
+// Places the description and credits on Parent and fills Fields with them:
+// the credit line and version beside the title, the description and
+// picture, and the contact lines.
+void PlaceCredits(QWidget* Parent, TCreditControls& Fields);

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <limits>
 #include <string>
@@ -46,38 +45,6 @@ const QString Tfrm_Query::RomanLettersText = QStringLiteral(
 
 namespace {
 
-// A control named Name, placed within Parent.
-template <class T>
-T* MakeAt(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height) {
-  T* Control = Make<T>(Parent, Name);
-  Control->setGeometry(Left, Top, Width, Height);
-  return Control;
-}
-
-// A group box drawn as the windows were laid out for: an etched frame whose
-// top line runs through the middle of the title, so that controls placed near
-// the top edge sit inside the frame (Qt's styles start the frame below the
-// title).
-class TEtchedGroupBox : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent* /*Event*/) override {
-    QPainter Painter(this);
-    const QFontMetrics Metrics(font());
-    const QRect Frame = rect().adjusted(0, Metrics.height() / 2, -1, -1);
-    Painter.setPen(palette().color(QPalette::Dark));
-    Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
-    Painter.setPen(palette().color(QPalette::Light));
-    Painter.drawRect(Frame.adjusted(1, 1, 0, 0));
-    const QRect Caption(8, 0, Metrics.horizontalAdvance(title()), Metrics.height());
-    Painter.fillRect(Caption, palette().color(QPalette::Window));
-    Painter.setPen(palette().color(QPalette::WindowText));
-    Painter.drawText(Caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
-  }
-};
-
 // An entry field takes text of any length.
 void Unlimited(QLineEdit* Field) {
   Field->setMaxLength(std::numeric_limits<int>::max());
@@ -97,57 +64,56 @@ Tfrm_Query::Tfrm_Query(QWidget* parent) : QDialog(parent) {
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, clBtnFace());
   setPalette(Palette);
-  setFont(SystemFont(QStringLiteral("MS Sans Serif"), 11));
+  setFont(SansSerif());
 
-  GroupBox1 = MakeAt<TEtchedGroupBox>(this, "GroupBox1", 0, 0, 339, 128);
+  GroupBox1 = Place<TGroupBox>(this, "GroupBox1", 0, 0, 339, 128);
   GroupBox1->setTitle(QStringLiteral("  Enter Your Desired Query: "));
 
-  rbDecimal = MakeAt<TRadioButton>(GroupBox1, "rbDecimal", 16, 32, 113, 17);
+  rbDecimal = Place<TRadioButton>(GroupBox1, "rbDecimal", 16, 32, 113, 17);
   rbDecimal->setText(QStringLiteral("Decimal Number:"));
   rbDecimal->setChecked(true);
 
-  qeDecimal = MakeAt<TEdit>(GroupBox1, "qeDecimal", 128, 28, 121, 21);
+  qeDecimal = Place<TEdit>(GroupBox1, "qeDecimal", 128, 28, 121, 21);
   Unlimited(qeDecimal);
 
-  rbRoman = MakeAt<TRadioButton>(GroupBox1, "rbRoman", 16, 68, 113, 17);
+  rbRoman = Place<TRadioButton>(GroupBox1, "rbRoman", 16, 68, 113, 17);
   rbRoman->setText(QStringLiteral("Roman Number: "));
   SetFontColor(rbRoman, clGray);
 
-  qeRoman = MakeAt<TEdit>(GroupBox1, "qeRoman", 128, 64, 121, 21);
+  qeRoman = Place<TEdit>(GroupBox1, "qeRoman", 128, 64, 121, 21);
   Unlimited(qeRoman);
   SetBackground(qeRoman, clSilver);
   qeRoman->setEnabled(false);
 
-  btnCalculate = MakeAt<TBitBtn>(GroupBox1, "btnCalculate", 256, 12, 75, 25);
+  btnCalculate = Place<TBitBtn>(GroupBox1, "btnCalculate", 256, 12, 75, 25);
   btnCalculate->setText(QStringLiteral("C&alculate"));
   btnCalculate->setIcon(QIcon(QStringLiteral(":/buttons/calculate.svg")));
   btnCalculate->setDefault(true);
 
-  btnCopy = MakeAt<TBitBtn>(GroupBox1, "btnCopy", 256, 54, 75, 25);
+  btnCopy = Place<TBitBtn>(GroupBox1, "btnCopy", 256, 54, 75, 25);
   btnCopy->setText(QStringLiteral("&Copy"));
   btnCopy->setIcon(QIcon(QStringLiteral(":/buttons/copy.svg")));
 
-  btnClose = MakeAt<TBitBtn>(GroupBox1, "btnClose", 256, 96, 75, 25);
+  btnClose = Place<TBitBtn>(GroupBox1, "btnClose", 256, 96, 75, 25);
   btnClose->setText(QStringLiteral("E&xit"));
   btnClose->setIcon(QIcon(QStringLiteral(":/buttons/exit.svg")));
 
   for (TBitBtn* Button : {btnCalculate, btnCopy, btnClose}) Button->setIconSize(QSize(16, 16));
 
-  ProLabel1 = MakeAt<TProLabel>(GroupBox1, "ProLabel1", 8, 98, 239, 21);
-  ProLabel1->setTextFormat(Qt::PlainText);
-  ProLabel1->setAlignment(Qt::AlignHCenter);
-  ProLabel1->setFont(SystemFont(QStringLiteral("MS Sans Serif"), 13, true));
-  ProLabel1->SetFontColor(clBlue);
-  ProLabel1->SetShadowStyle(ssRecessed);
-  ProLabel1->SetHighlightDirection(drDownRight);
-  ProLabel1->SetHighlightDepth(1);
+  ProLabel1 = PlaceLabel<TProLabel>(GroupBox1, "ProLabel1", 8, 98, 239, 21,
+                                    {.Font = SansSerif(13, true),
+                                     .Color = clBlue,
+                                     .Alignment = Qt::AlignHCenter,
+                                     .Format = Qt::PlainText,
+                                     .Shadow = ssRecessed,
+                                     .HighlightDirection = drDownRight});
 
-  lblDisplay = MakeAt<TEdit>(GroupBox1, "lblDisplay", 52, 85, 42, 11);
+  lblDisplay = Place<TEdit>(GroupBox1, "lblDisplay", 52, 85, 42, 11);
   Unlimited(lblDisplay);
   lblDisplay->setFrame(false);
   lblDisplay->setFocusPolicy(Qt::NoFocus);
   SetBackground(lblDisplay, clSilver);
-  lblDisplay->setFont(SystemFont(QStringLiteral("MS Sans Serif"), 16, true));
+  lblDisplay->setFont(SansSerif(16, true));
   SetFontColor(lblDisplay, clBlue);
   lblDisplay->setVisible(false);
 
@@ -182,7 +148,7 @@ Tfrm_Query::Tfrm_Query(QWidget* parent) : QDialog(parent) {
   qeDecimal->installEventFilter(this);
   qeRoman->installEventFilter(this);
 
-  FormCreate(this);
+  DoCreate(this);
 }
 
 Tfrm_Query::~Tfrm_Query() = default;

@@ -32,25 +32,6 @@ constexpr int ClientHeight = 285;
 constexpr int ToolBarHeight = 31;
 constexpr int ImageCount = 10;
 
-const char* const ShowHintProperty = "ShowHint";
-const char* const ImageIndexProperty = "ImageIndex";
-
-// Holds back the tool-tip of a control whose ShowHint flag is off.
-class TShowHintFilter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::ToolTip) {
-      if (const auto* Control = qobject_cast<QWidget*>(Watched); Control && !ShowHint(Control)) {
-        return true;
-      }
-    }
-    return QObject::eventFilter(Watched, Event);
-  }
-};
-
 // The tool bar's edges on all four sides: a raised outer edge around a
 // lowered inner one. Lies under the buttons and lets the mouse through.
 class TToolBarEdges : public QWidget {
@@ -73,24 +54,16 @@ class TToolBarEdges : public QWidget {
   }
 };
 
-TProLabel* DisplayLabel(QWidget* Panel, const char* Name, int X, int Y, int Width, int Height) {
-  TProLabel* Label = Make<TProLabel>(Panel, Name);
-  Label->setGeometry(X, Y, Width, Height);
-  Label->SetHighlightDirection(drUpLeft);
-  Label->SetHighlightDepth(1);
-  Label->SetShadowStyle(ssRaised);
-  return Label;
-}
-
-TProPanel* DisplayPanel(QWidget* Client, const char* Name, int X, int Y, int Width, int Height) {
-  TProPanel* Panel = Make<TProPanel>(Client, Name);
-  Panel->setGeometry(X, Y, Width, Height);
-  return Panel;
-}
-
-void SetImageIndex(QAction* Item, const QList<QIcon>& Images, int Index) {
-  Item->setProperty(ImageIndexProperty, Index);
-  Item->setIcon(Images.value(Index));
+// The look of the labels on the display panels: raised.
+TLabelLook Raised(const QString& Caption, const QFont& Font, const QColor& Color,
+                  const QColor& Background = {}, Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  return {.Caption = Caption,
+          .Font = Font,
+          .Color = Color,
+          .Background = Background,
+          .Alignment = Alignment,
+          .Shadow = ssRaised,
+          .HighlightDirection = drUpLeft};
 }
 
 uint32_t ClockSeed() {
@@ -98,20 +71,6 @@ uint32_t ClockSeed() {
 }
 
 }  // namespace
-
-int ImageIndex(const QAction* Item) {
-  const QVariant Index = Item->property(ImageIndexProperty);
-  return Index.isValid() ? Index.toInt() : -1;
-}
-
-bool ShowHint(const QWidget* Control) {
-  const QVariant Show = Control->property(ShowHintProperty);
-  return !Show.isValid() || Show.toBool();
-}
-
-void SetShowHint(QWidget* Control, bool Show) {
-  Control->setProperty(ShowHintProperty, Show);
-}
 
 uint32_t DrawStartNumber(std::mt19937& Generator) {
   return std::uniform_int_distribution<uint32_t>(1, 1000)(Generator);
@@ -123,7 +82,7 @@ Tfrm_Main::Tfrm_Main(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   setObjectName("frm_Main");
   setWindowTitle("Ostrilo Ver 1.10");
-  setFont(SystemFont("MS Sans Serif", 11));
+  setFont(SansSerif());
   SetBackground(this, clBtnFace());
   SetFontColor(this, clWindowText());
   setWindowIcon(QIcon(":/ostrilo.svg"));
@@ -157,7 +116,7 @@ Tfrm_Main::Tfrm_Main(QWidget* parent)
   SetAccessibleCaption(lblDecimal, "Decimal number");
   SetAccessibleCaptions(this);
 
-  FormCreate(this);
+  DoCreate(this);
 }
 
 Tfrm_Main::~Tfrm_Main() = default;
@@ -170,7 +129,6 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
   // The buttons and separators side by side inside the two-pixel edges.
   ToolBar1->setStyleSheet("QToolBar#ToolBar1 { border: 2px solid transparent; padding: 0px; spacing: 0px; }");
   new TToolBarEdges(ToolBar1);
-  auto* Filter = new TShowHintFilter(ToolBar1);
 
   auto Button = [&](const char* Name, const char* Caption, const char* Hint, const char* Picture) {
     TBitBtn* B = Make<TBitBtn>(ToolBar1, Name);
@@ -182,7 +140,6 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
     // Enter presses the button that has the focus, as Space does (outside a
     // dialog a button does not answer Enter by itself).
     B->setAutoDefault(true);
-    B->installEventFilter(Filter);
     SetShowHint(B, true);
     ToolBar1->addWidget(B);
     // At the top of the row, two pixels in (the tool bar would centre it).
@@ -214,56 +171,28 @@ void Tfrm_Main::CreateToolBar(QWidget* Client) {
 }
 
 void Tfrm_Main::CreateDisplay(QWidget* Client) {
-  ProPanel1 = DisplayPanel(Client, "ProPanel1", 0, 35, 552, 169);
+  ProPanel1 = Place<TProPanel>(Client, "ProPanel1", 0, 35, 552, 169);
+  ProLabel1 = PlaceLabel<TProLabel>(ProPanel1, "ProLabel1", 8, 2, 134, 13,
+                                    Raised("Roman Representation:", SansSerif(11, true), clBlack, clSilver));
+  TLabelLook Roman = Raised("I", ComicSans(64), clBlue, clSilver, Qt::AlignHCenter);
+  Roman.VerticalAlignment = vaBottom;
+  Roman.Shadow = ssRaisedThickShadow;
+  Roman.ShadowDirection = drDownRight;
+  Roman.ShadowSize = 4;
+  lblRoman = PlaceLabel<TProLabel>(ProPanel1, "lblRoman", 16, 40, 521, 90, Roman);
 
-  ProLabel1 = DisplayLabel(ProPanel1, "ProLabel1", 8, 2, 134, 13);
-  ProLabel1->setText("Roman Representation:");
-  ProLabel1->setFont(SystemFont("MS Sans Serif", 11, true));
-  ProLabel1->SetFontColor(clBlack);
-  ProLabel1->SetBackground(clSilver);
-
-  lblRoman = DisplayLabel(ProPanel1, "lblRoman", 16, 40, 521, 90);
-  lblRoman->setText("I");
-  lblRoman->setAlignment(Qt::AlignHCenter);
-  lblRoman->SetVerticalAlignment(vaBottom);
-  lblRoman->SetBackground(clSilver);
-  lblRoman->setFont(SystemFont("Comic Sans MS", 64));
-  lblRoman->SetFontColor(clBlue);
-  lblRoman->SetShadowStyle(ssRaisedThickShadow);
-  lblRoman->SetShadowDirection(drDownRight);
-  lblRoman->SetShadowDepth(1);
-  lblRoman->SetShadowSize(4);
-
-  ProPanel2 = DisplayPanel(Client, "ProPanel2", 0, 216, 550, 65);
-
-  ProLabel2 = DisplayLabel(ProPanel2, "ProLabel2", 8, 2, 60, 16);
-  ProLabel2->setText("In Words: ");
-  ProLabel2->setFont(SystemFont("Comic Sans MS", 11, true));
-  ProLabel2->SetFontColor(clBlack);
-
-  lblWords = DisplayLabel(ProPanel2, "lblWords", 8, 24, 321, 34);
-  lblWords->setText("Word");
-  lblWords->setAlignment(Qt::AlignLeft);
-  lblWords->setWordWrap(false);
-  lblWords->setFont(SystemFont("Comic Sans MS", 19));
-  lblWords->SetFontColor(clRed);
-
-  Bevel1 = Make<TBevel>(ProPanel2, "Bevel1");
-  Bevel1->setGeometry(340, 0, 9, 65);
+  ProPanel2 = Place<TProPanel>(Client, "ProPanel2", 0, 216, 550, 65);
+  ProLabel2 = PlaceLabel<TProLabel>(ProPanel2, "ProLabel2", 8, 2, 60, 16,
+                                    Raised("In Words: ", ComicSans(11, true), clBlack));
+  lblWords = PlaceLabel<TProLabel>(ProPanel2, "lblWords", 8, 24, 321, 34,
+                                   Raised("Word", ComicSans(19), clRed, {}, Qt::AlignLeft));
+  Bevel1 = Place<TBevel>(ProPanel2, "Bevel1", 340, 0, 9, 65);
   Bevel1->SetShape(bsLeftLine);
   Bevel1->SetStyle(bsRaised);
-
-  ProLabel3 = DisplayLabel(ProPanel2, "ProLabel3", 350, 2, 93, 16);
-  ProLabel3->setText("Decimal Number:");
-  ProLabel3->setFont(SystemFont("Comic Sans MS", 11, true));
-  ProLabel3->SetFontColor(clBlack);
-  ProLabel3->SetBackground(clSilver);
-
-  lblDecimal = DisplayLabel(ProPanel2, "lblDecimal", 382, 16, 150, 45);
-  lblDecimal->setText("1");
-  lblDecimal->setAlignment(Qt::AlignHCenter);
-  lblDecimal->setFont(SystemFont("Comic Sans MS", 32));
-  lblDecimal->SetFontColor(clGreen);
+  ProLabel3 = PlaceLabel<TProLabel>(ProPanel2, "ProLabel3", 350, 2, 93, 16,
+                                    Raised("Decimal Number:", ComicSans(11, true), clBlack, clSilver));
+  lblDecimal = PlaceLabel<TProLabel>(ProPanel2, "lblDecimal", 382, 16, 150, 45,
+                                     Raised("1", ComicSans(32), clGreen, {}, Qt::AlignHCenter));
 }
 
 void Tfrm_Main::CreateMenu() {

@@ -14,6 +14,7 @@
 #include "conversion/NumberConvert.h"
 #include "platform/core/Classes.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Properties.h"
 
 class QIcon;
 class QMenu;
@@ -84,13 +85,6 @@ class Tfrm_Main : public QMainWindow {
   TComponent FComponents{nullptr};  // owns n2Roman and n2Text
   QWidget* FClient;
 };
-
-// The image index a menu item shows, -1 for none.
-int ImageIndex(const QAction* Item);
-
-// Whether Control shows its tool-tip (its own flag; the text stays as it is).
-bool ShowHint(const QWidget* Control);
-void SetShowHint(QWidget* Control, bool Show);
 
 // A start number: a whole number from 1 to 1000, each equally likely.
 uint32_t DrawStartNumber(std::mt19937& Generator);

@@ -20,50 +20,35 @@ constexpr int ClientHeight = 302;
 const char* const ToolkitPage = "https://example.com/ostrilo/toolkit";
 const char* const FontsPage = "https://example.com/ostrilo/fonts";
 
-QFont SansSerif(int PixelHeight = 11, bool Bold = false) {
-  return SystemFont("MS Sans Serif", PixelHeight, Bold);
+// A line of text in bold, black unless told.
+TLabelLook Bold(const QString& Caption, const QColor& Color = clWindowText(),
+                Qt::Alignment Alignment = Qt::AlignLeft) {
+  return {.Caption = Caption, .Font = SansSerif(11, true), .Color = Color, .Alignment = Alignment};
 }
 
-template <class T>
-T* Place(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height) {
-  T* Control = Make<T>(Parent, Name);
-  Control->setGeometry(X, Y, Width, Height);
-  return Control;
-}
-
-TProLabel* ProLabel(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height,
-                    const QString& Caption, const QFont& Font, const QColor& Color = clWindowText(),
-                    Qt::Alignment Alignment = Qt::AlignLeft) {
-  TProLabel* Label = Place<TProLabel>(Parent, Name, X, Y, Width, Height);
-  Label->setText(Caption);
-  Label->setFont(Font);
-  Label->SetFontColor(Color);
-  Label->setAlignment(Alignment);
-  return Label;
-}
-
-TProUrlLabel* UrlLabel(QWidget* Parent, const char* Name, int X, int Y, int Width, int Height,
-                       const QString& Caption, const QString& Url, const QFont& Font,
-                       Qt::Alignment Alignment) {
-  TProUrlLabel* Label = Place<TProUrlLabel>(Parent, Name, X, Y, Width, Height);
-  Label->setText(Caption);
-  Label->setFont(Font);
-  Label->setAlignment(Alignment);
-  Label->SetUrl(Url);
-  return Label;
+TLabelLook Link(const QString& Caption, const QString& Url) {
+  return {.Caption = Caption, .Font = SansSerif(13, true), .Alignment = Qt::AlignLeft, .Url = Url};
 }
 
 // A heading of the dedications: raised out of the light green panel.
-TProLabel* Heading(QWidget* Parent, const char* Name, int X, int Y, int Width, const QString& Caption,
-                   bool Bold, const QColor& Color, const QColor& Background) {
-  TProLabel* Label =
-      ProLabel(Parent, Name, X, Y, Width, 35, Caption, SansSerif(24, Bold), Color, Qt::AlignHCenter);
-  Label->SetBackground(Background);
-  Label->SetShadowStyle(ssCustom);
-  Label->SetShadowDirection(drUp);
-  Label->SetHighlightDirection(drDownRight);
-  Label->SetHighlightDepth(1);
-  return Label;
+TLabelLook Heading(const QString& Caption, bool Bold, const QColor& Color, const QColor& Background) {
+  return {.Caption = Caption,
+          .Font = SansSerif(24, Bold),
+          .Color = Color,
+          .Background = Background,
+          .Alignment = Qt::AlignHCenter,
+          .Shadow = ssCustom,
+          .ShadowDirection = drUp,
+          .HighlightDirection = drDownRight};
+}
+
+// The closing line of both pages.
+TLabelLook Enjoy() {
+  return {.Caption = "Enjoy the numerals!",
+          .Font = SansSerif(11, true),
+          .Color = clBlue,
+          .Background = clBtnFace(),
+          .Alignment = Qt::AlignHCenter};
 }
 
 TBitBtn* Button(QWidget* Parent, const char* Name, int X, const QString& Caption, const char* Glyph) {
@@ -118,34 +103,13 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   SetAccessibleCaption(Image1, "Picture of a tablet with Roman numerals");
   SetAccessibleCaptions(this);
 
-  Guarded([this] { FormCreate(this); });
+  DoCreate(this);
 }
 
 void Tfrm_about::BuildAboutPage(QWidget* Page) {
-  ProLabel1 = ProLabel(Page, "ProLabel1", 5, 6, 329, 35, "Ostrilo", SystemFont("MS Serif", 32, false, true),
-                       clBlack, Qt::AlignHCenter);
-  ProLabel1->SetBackground(clSilver);
-  ProLabel1->SetShadowStyle(ssRecessed);
-  ProLabel1->SetHighlightDirection(drDownRight);
-  ProLabel1->SetHighlightDepth(1);
-
-  const TCreditControls Credits = PlaceCredits(Page);
-  ProLabel5 = Credits.ProLabel5;
-  ProLabel2 = Credits.ProLabel2;
-  Image1 = Credits.Image1;
-  Memo1 = Credits.Memo1;
-  Label1 = Credits.Label1;
-  ProUrlLabel1 = Credits.ProUrlLabel1;
-  Label2 = Credits.Label2;
-  Label3 = Credits.Label3;
-  Label4 = Credits.Label4;
-  Label5 = Credits.Label5;
-  ProLabel6 = Credits.ProLabel6;
-  ProUrlLabel2 = Credits.ProUrlLabel2;
-
-  ProLabel7 = ProLabel(Page, "ProLabel7", 95, 248, 151, 13, "Enjoy the numerals!", SansSerif(11, true),
-                       clBlue, Qt::AlignHCenter);
-  ProLabel7->SetBackground(clBtnFace());
+  ProLabel1 = PlaceLabel<TProLabel>(Page, "ProLabel1", 5, 6, 329, 35, TitleLook(clBlack));
+  PlaceCredits(Page, *this);
+  ProLabel7 = PlaceLabel<TProLabel>(Page, "ProLabel7", 95, 248, 151, 13, Enjoy());
   btnNext = Button(Page, "btnNext", 13, "&Next", ":/buttons/hand.svg");
   btnExit = Button(Page, "btnExit", 255, "&Close", ":/buttons/exit.svg");
 }
@@ -156,35 +120,39 @@ void Tfrm_about::BuildDedicatedPage(QWidget* Page) {
   Panel1->setLineWidth(1);
   SetBackground(Panel1, clLightGreen);
 
-  ProLabel3 = Heading(Panel1, "ProLabel3", 5, 1, 329, "To Every Curious Mind", false, clBlue, clLightGreen);
+  ProLabel3 = PlaceLabel<TProLabel>(Panel1, "ProLabel3", 5, 1, 329, 35,
+                                    Heading("To Every Curious Mind", false, clBlue, clLightGreen));
   ProLabel4 =
-      ProLabel(Panel1, "ProLabel4", 74, 27, 185, 13, "For asking what MMXIV means...", SansSerif(11, true));
-  ProLabel12 = Heading(Panel1, "ProLabel12", 5, 45, 329, "My Family & Friends", false, clBlue, clLightGreen);
-  ProLabel13 = ProLabel(Panel1, "ProLabel13", 74, 74, 190, 13, "For encouraging me all the way...",
-                        SansSerif(11, true));
-  ProLabel14 = Heading(Panel1, "ProLabel14", 5, 93, 329, "Users of the Program", false, clBlue, clLightGreen);
+      PlaceLabel<TProLabel>(Panel1, "ProLabel4", 74, 27, 185, 13, Bold("For asking what MMXIV means..."));
+  ProLabel12 = PlaceLabel<TProLabel>(Panel1, "ProLabel12", 5, 45, 329, 35,
+                                     Heading("My Family & Friends", false, clBlue, clLightGreen));
+  ProLabel13 =
+      PlaceLabel<TProLabel>(Panel1, "ProLabel13", 74, 74, 190, 13, Bold("For encouraging me all the way..."));
+  ProLabel14 = PlaceLabel<TProLabel>(Panel1, "ProLabel14", 5, 93, 329, 35,
+                                     Heading("Users of the Program", false, clBlue, clLightGreen));
   ProLabel15 =
-      ProLabel(Panel1, "ProLabel15", 108, 123, 147, 13, "For making it a success...", SansSerif(11, true));
+      PlaceLabel<TProLabel>(Panel1, "ProLabel15", 108, 123, 147, 13, Bold("For making it a success..."));
 
   ProPanel1 = Place<TProPanel>(Page, "ProPanel1", 1, 150, 337, 89);
   ProPanel1->SetBorderStyle(true);
   ProPanel1->SetBackground(clLightGreen);
-  ProLabel16 = Heading(ProPanel1, "ProLabel16", -2, 7, 339, "Special Thanks To...", true, clRed, QColor());
-  QFont Link = SansSerif(13, true);
-  ProUrlLabel7 = UrlLabel(ProPanel1, "ProUrlLabel7", 18, 42, 135, 16, "The Toolkit Makers", ToolkitPage, Link,
-                          Qt::AlignLeft);
-  ProUrlLabel4 = UrlLabel(ProPanel1, "ProUrlLabel4", 195, 42, 131, 16, "The Font Makers", FontsPage, Link,
-                          Qt::AlignLeft);
+  ProLabel16 = PlaceLabel<TProLabel>(ProPanel1, "ProLabel16", -2, 7, 339, 35,
+                                     Heading("Special Thanks To...", true, clRed, QColor()));
+  ProUrlLabel7 = PlaceLabel<TProUrlLabel>(ProPanel1, "ProUrlLabel7", 18, 42, 135, 16,
+                                          Link("The Toolkit Makers", ToolkitPage));
+  ProUrlLabel4 = PlaceLabel<TProUrlLabel>(ProPanel1, "ProUrlLabel4", 195, 42, 131, 16,
+                                          Link("The Font Makers", FontsPage));
   ProLabel17 =
-      ProLabel(ProPanel1, "ProLabel17", 23, 57, 96, 13, "for the widgets", SansSerif(11, true), clBlack);
+      PlaceLabel<TProLabel>(ProPanel1, "ProLabel17", 23, 57, 96, 13, Bold("for the widgets", clBlack));
   ProLabel10 =
-      ProLabel(ProPanel1, "ProLabel10", 204, 57, 120, 13, "for the open faces", SansSerif(11, true), clBlack);
-  ProLabel9 = ProLabel(ProPanel1, "ProLabel9", -8, 70, 345, 13,
-                       "Ostrilo is free: share it with your friends.", SansSerif(), clRed, Qt::AlignHCenter);
+      PlaceLabel<TProLabel>(ProPanel1, "ProLabel10", 204, 57, 120, 13, Bold("for the open faces", clBlack));
+  ProLabel9 = PlaceLabel<TProLabel>(ProPanel1, "ProLabel9", -8, 70, 345, 13,
+                                    {.Caption = "Ostrilo is free: share it with your friends.",
+                                     .Font = SansSerif(),
+                                     .Color = clRed,
+                                     .Alignment = Qt::AlignHCenter});
 
-  ProLabel8 = ProLabel(Page, "ProLabel8", 95, 248, 151, 13, "Enjoy the numerals!", SansSerif(11, true),
-                       clBlue, Qt::AlignHCenter);
-  ProLabel8->SetBackground(clBtnFace());
+  ProLabel8 = PlaceLabel<TProLabel>(Page, "ProLabel8", 95, 248, 151, 13, Enjoy());
   btnNext0 = Button(Page, "btnNext0", 13, "&Next", ":/buttons/hand.svg");
   BitBtn2 = Button(Page, "BitBtn2", 255, "&Close", ":/buttons/exit.svg");
 }

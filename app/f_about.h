@@ -8,31 +8,22 @@
 
 #include <QDialog>
 
+#include "app/Credits.h"
 #include "platform/ui/Controls.h"
 
 class QHideEvent;
 class QShowEvent;
 
-class Tfrm_about : public QDialog {
+// The description and credits of the first page (TCreditControls) are
+// published fields too.
+class Tfrm_about : public QDialog, public TCreditControls {
   Q_OBJECT
 
  public:
   explicit Tfrm_about(QWidget* parent = nullptr);
 
   TTabbedNotebook* tabNote;
-  TMemo* Memo1;
   TProLabel* ProLabel1;
-  TProLabel* ProLabel2;
-  TImage* Image1;
-  TLabel* Label1;
-  TProUrlLabel* ProUrlLabel1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TLabel* Label4;
-  TLabel* Label5;
-  TProLabel* ProLabel5;
-  TProLabel* ProLabel6;
-  TProUrlLabel* ProUrlLabel2;
   TPanel* Panel1;
   TProLabel* ProLabel3;
   TProLabel* ProLabel4;

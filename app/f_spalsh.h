@@ -6,11 +6,13 @@
 
 #include <QWidget>
 
+#include "app/Credits.h"
 #include "platform/ui/Controls.h"
 
 class QCloseEvent;
 
-class TSplashscreen : public QWidget {
+// The description and credits (TCreditControls) are published fields too.
+class TSplashscreen : public QWidget, public TCreditControls {
   Q_OBJECT
 
  public:
@@ -18,18 +20,6 @@ class TSplashscreen : public QWidget {
 
   TProPanel* ProPanel1;
   TProLabel* ProLabel1;
-  TProLabel* ProLabel5;
-  TProLabel* ProLabel2;
-  TImage* Image1;
-  TMemo* Memo1;
-  TLabel* Label1;
-  TProUrlLabel* ProUrlLabel1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TLabel* Label4;
-  TLabel* Label5;
-  TProLabel* ProLabel6;
-  TProUrlLabel* ProUrlLabel2;
   TTimer* Timer1;
 
   // The one tick of Timer1: from here on the splash screen may close.

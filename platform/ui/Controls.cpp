@@ -14,42 +14,6 @@
 
 namespace {
 
-QPoint Offset(TDirection Direction, int Depth) {
-  switch (Direction) {
-    case drNone:
-      return {0, 0};
-    case drUp:
-      return {0, -Depth};
-    case drDown:
-      return {0, Depth};
-    case drLeft:
-      return {-Depth, 0};
-    case drRight:
-      return {Depth, 0};
-    case drUpLeft:
-      return {-Depth, -Depth};
-    case drUpRight:
-      return {Depth, -Depth};
-    case drDownLeft:
-      return {-Depth, Depth};
-    case drDownRight:
-      return {Depth, Depth};
-  }
-  return {0, 0};
-}
-
-int VerticalFlag(TVerticalAlignment Alignment) {
-  switch (Alignment) {
-    case vaTop:
-      return Qt::AlignTop;
-    case vaCenter:
-      return Qt::AlignVCenter;
-    case vaBottom:
-      return Qt::AlignBottom;
-  }
-  return Qt::AlignTop;
-}
-
 // The light and dark edges of a bevel, from the outside in.
 struct TBevelTones {
   QColor Light;
@@ -104,151 +68,6 @@ void SetAccessibleCaptions(QWidget* Root) {
     }
     if (!Caption.isEmpty()) W->setAccessibleName(Caption);
   }
-}
-
-// TProLabel
-
-TProLabel::TProLabel(QWidget* Parent) : QLabel(Parent) {}
-
-void TProLabel::SetShadowStyle(TShadowStyle Value) {
-  FShadowStyle = Value;
-  switch (Value) {
-    case ssRaised:
-    case ssRaisedThickShadow:
-      FHighlightDirection = drUpLeft;
-      FShadowDirection = drDownRight;
-      break;
-    case ssRecessed:
-      FHighlightDirection = drDownRight;
-      FShadowDirection = drUpLeft;
-      break;
-    case ssNone:
-    case ssCustom:
-      break;
-  }
-  update();
-}
-
-void TProLabel::SetShadowDirection(TDirection Value) {
-  FShadowDirection = Value;
-  update();
-}
-
-void TProLabel::SetShadowDepth(int Value) {
-  FShadowDepth = std::max(Value, 0);
-  update();
-}
-
-void TProLabel::SetShadowSize(int Value) {
-  FShadowSize = std::max(Value, 0);
-  update();
-}
-
-void TProLabel::SetHighlightDirection(TDirection Value) {
-  FHighlightDirection = Value;
-  update();
-}
-
-void TProLabel::SetHighlightDepth(int Value) {
-  FHighlightDepth = std::max(Value, 0);
-  update();
-}
-
-void TProLabel::SetVerticalAlignment(TVerticalAlignment Value) {
-  FVerticalAlignment = Value;
-  update();
-}
-
-void TProLabel::SetBackground(const QColor& Value) {
-  FBackground = Value;
-  update();
-}
-
-QColor TProLabel::FontColor() const {
-  return ::FontColor(this);
-}
-
-void TProLabel::SetFontColor(const QColor& Value) {
-  ::SetFontColor(this, Value);
-  update();
-}
-
-void TProLabel::paintEvent(QPaintEvent* Event) {
-  if (text().isEmpty() && !pixmap().isNull()) {
-    QLabel::paintEvent(Event);
-    return;
-  }
-  QPainter P(this);
-  if (FBackground.isValid()) P.fillRect(rect(), FBackground);
-
-  const int Horizontal = static_cast<int>(alignment() & Qt::AlignHorizontal_Mask);
-  const int Flags = (Horizontal ? Horizontal : Qt::AlignLeft) | VerticalFlag(FVerticalAlignment) |
-                    (wordWrap() ? Qt::TextWordWrap : 0);
-  const QRect Area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const QString Text = text();
-  P.setFont(font());
-  const auto Draw = [&](QPoint By, const QColor& Color) {
-    P.setPen(Color);
-    P.drawText(Area.translated(By), Flags, Text);
-  };
-
-  if (FShadowStyle != ssNone) {
-    const int Copies = FShadowStyle == ssRaisedThickShadow ? std::max(FShadowSize, 1) : 1;
-    for (int Copy = Copies; Copy >= 1; --Copy)
-      Draw(Offset(FShadowDirection, FShadowDepth * Copy), ShadowColor());
-    Draw(Offset(FHighlightDirection, FHighlightDepth), HighlightColor());
-  }
-  Draw({0, 0}, palette().color(QPalette::WindowText));
-}
-
-void TProLabel::enterEvent(QEnterEvent* Event) {
-  QLabel::enterEvent(Event);
-  emit MouseEnter();
-}
-
-void TProLabel::leaveEvent(QEvent* Event) {
-  QLabel::leaveEvent(Event);
-  emit MouseLeave();
-}
-
-// TProUrlLabel
-
-TProUrlLabel::TProUrlLabel(QWidget* Parent) : TProLabel(Parent) {
-  setCursor(Qt::PointingHandCursor);
-  SetFontColor(clBlue);
-  QFont Underlined = font();
-  Underlined.setUnderline(true);
-  setFont(Underlined);
-}
-
-void TProUrlLabel::changeEvent(QEvent* Event) {
-  // A link stays underlined whatever font the window gives it.
-  if (Event->type() == QEvent::FontChange && !font().underline()) {
-    QFont Underlined = font();
-    Underlined.setUnderline(true);
-    setFont(Underlined);
-  }
-  TProLabel::changeEvent(Event);
-}
-
-void TProUrlLabel::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton) {
-    FPressed = true;
-    Event->accept();
-    return;
-  }
-  TProLabel::mousePressEvent(Event);
-}
-
-void TProUrlLabel::mouseReleaseEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton) {
-    TProLabel::mouseReleaseEvent(Event);
-    return;
-  }
-  const bool Clicked = FPressed && rect().contains(Event->position().toPoint());
-  FPressed = false;
-  Event->accept();
-  if (Clicked) Guarded([this] { ShellService().Open(QUrl(FUrl)); });
 }
 
 // TProPanel
@@ -388,4 +207,20 @@ void TBevel::paintEvent(QPaintEvent*) {
     case bsSpacer:
       break;
   }
+}
+
+// TGroupBox
+
+void TGroupBox::paintEvent(QPaintEvent* /*Event*/) {
+  QPainter Painter(this);
+  const QFontMetrics Metrics(font());
+  const QRect Frame = rect().adjusted(0, Metrics.height() / 2, -1, -1);
+  Painter.setPen(palette().color(QPalette::Dark));
+  Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
+  Painter.setPen(palette().color(QPalette::Light));
+  Painter.drawRect(Frame.adjusted(1, 1, 0, 0));
+  const QRect Caption(8, 0, Metrics.horizontalAdvance(title()), Metrics.height());
+  Painter.fillRect(Caption, palette().color(QPalette::Window));
+  Painter.setPen(palette().color(QPalette::WindowText));
+  Painter.drawText(Caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
 }

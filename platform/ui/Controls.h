@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <optional>
 
 using TLabel = QLabel;
 using TEdit = QLineEdit;
 using TMemo = QPlainTextEdit;
-using TGroupBox = QGroupBox;
 using TRadioButton = QRadioButton;
 using TTimer = QTimer;
 using TTabbedNotebook = QTabWidget;
@@ -60,6 +60,29 @@ T* Make(ParentT* Parent, const char* Name) {
   Control->setObjectName(QString::fromLatin1(Name));
   return Control;
 }
+
+// Creates a control as Make does and places it within Parent, as the
+// window's layout gives it: left, top, width and height.
+template <class T>
+T* Place(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height) {
+  T* Control = Make<T>(Parent, Name);
+  Control->setGeometry(Left, Top, Width, Height);
+  return Control;
+}
+
+// A group box drawn as the windows were laid out for: an etched frame whose
+// top line runs through the middle of the title, so that controls placed near
+// the top edge sit inside the frame (Qt's styles start the frame below the
+// title).
+class TGroupBox : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+};
 
 // Gives W an accessible name: CaptionOrRole as it is displayed (without the
 // accelerator marker).
@@ -145,6 +168,39 @@ class TProUrlLabel : public TProLabel {
   QString FUrl;
   bool FPressed = false;
 };
+
+// How a label looks: everything a window's layout says of a label besides
+// its place. What is left unset keeps the label's own default (the parent's
+// font and colours). The shadow parts apply to the component pack's labels.
+struct TLabelLook {
+  QString Caption{};
+  std::optional<QFont> Font{};
+  QColor Color{};       // invalid: the parent's text colour
+  QColor Background{};  // invalid: the parent shows through
+  Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  TVerticalAlignment VerticalAlignment = vaTop;
+  Qt::TextFormat Format = Qt::AutoText;
+  TShadowStyle Shadow = ssNone;  // presets the directions; those given below override them
+  std::optional<TDirection> ShadowDirection{};
+  int ShadowDepth = 1;
+  int ShadowSize = 1;
+  std::optional<TDirection> HighlightDirection{};
+  int HighlightDepth = 1;
+  QString Url{};  // for a link label
+};
+
+// Gives Label the look; Label may be a plain label, a TProLabel or a link.
+void SetLook(QLabel* Label, const TLabelLook& Look);
+
+// Places a label (Place) with its look (SetLook): each label of a window's
+// layout is one statement.
+template <class T>
+T* PlaceLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
+              const TLabelLook& Look) {
+  T* Label = Place<T>(Parent, Name, Left, Top, Width, Height);
+  SetLook(Label, Look);
+  return Label;
+}
 
 // A panel of the component pack: from the outside in, an optional single
 // border line, the outer bevel, a band of BorderWidth in the border colour,

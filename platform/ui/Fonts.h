@@ -13,3 +13,14 @@ void InstallFontSubstitutes();
 // give it). The look-alike of "MS Sans Serif" is drawn condensed, so that
 // texts take about the width they take in that face.
 QFont SystemFont(const QString& Face, int PixelHeight, bool Bold = false, bool Italic = false);
+
+// The faces the windows use, each defined once.
+inline QFont SansSerif(int PixelHeight = 11, bool Bold = false) {
+  return SystemFont(QStringLiteral("MS Sans Serif"), PixelHeight, Bold);
+}
+inline QFont Serif(int PixelHeight, bool Bold = false, bool Italic = false) {
+  return SystemFont(QStringLiteral("MS Serif"), PixelHeight, Bold, Italic);
+}
+inline QFont ComicSans(int PixelHeight, bool Bold = false) {
+  return SystemFont(QStringLiteral("Comic Sans MS"), PixelHeight, Bold);
+}

@@ -82,6 +82,13 @@ void Guarded(F&& Handler) noexcept {
   }
 }
 
+// Runs a form's creation handler, FormCreate, through Guarded: the last step
+// of every window's constructor, as loading a form does.
+template <class TFormClass>
+void DoCreate(TFormClass* Form) noexcept {
+  Guarded([Form] { Form->FormCreate(Form); });
+}
+
 // Connects Signal of Sender to (Receiver->*Handler)(Sender) through Guarded;
 // every window handler is bound this way. The signal's own arguments are not
 // passed on. The connection ends when Sender or Receiver is destroyed.
