@@ -40,18 +40,22 @@ struct TShownBox {
   QMessageBox::Icon Icon;
 };
 
-// Each recording service is the program's service from its construction to
-// its destruction; then the default service is back (unless another one was
-// set meanwhile). The test main restores the defaults after every test too.
-class TRecordingMessages : public TMessageService {
+// A service that is the program's from its construction to its destruction;
+// then the default service is back (unless another one was set meanwhile).
+// The test main restores the defaults after every test too.
+template <class TService, TService& (*Current)(), void (*Set)(TService*)>
+class TInstalled : public TService {
  public:
-  TRecordingMessages() { SetMessageService(this); }
-  ~TRecordingMessages() override {
-    if (&MessageService() == this) SetMessageService(nullptr);
+  TInstalled() { Set(this); }
+  ~TInstalled() override {
+    if (&Current() == this) Set(nullptr);
   }
-  TRecordingMessages(const TRecordingMessages&) = delete;
-  TRecordingMessages& operator=(const TRecordingMessages&) = delete;
+  TInstalled(const TInstalled&) = delete;
+  TInstalled& operator=(const TInstalled&) = delete;
+};
 
+class TRecordingMessages : public TInstalled<TMessageService, MessageService, SetMessageService> {
+ public:
   void Show(QWidget* /*Parent*/, const QString& Caption, const QString& Text,
             QMessageBox::Icon Icon) override {
     Boxes.push_back({Caption, Text, Icon});
@@ -62,15 +66,8 @@ class TRecordingMessages : public TMessageService {
   std::function<void(const TShownBox&)> Shown;  // called while the box would be up
 };
 
-class TRecordingClipboard : public TClipboardService {
+class TRecordingClipboard : public TInstalled<TClipboardService, ClipboardService, SetClipboardService> {
  public:
-  TRecordingClipboard() { SetClipboardService(this); }
-  ~TRecordingClipboard() override {
-    if (&ClipboardService() == this) SetClipboardService(nullptr);
-  }
-  TRecordingClipboard(const TRecordingClipboard&) = delete;
-  TRecordingClipboard& operator=(const TRecordingClipboard&) = delete;
-
   void SetText(const QString& Text) override {
     Held = Text;
     ++Writes;
@@ -81,15 +78,8 @@ class TRecordingClipboard : public TClipboardService {
   int Writes = 0;
 };
 
-class TRecordingShell : public TShellService {
+class TRecordingShell : public TInstalled<TShellService, ShellService, SetShellService> {
  public:
-  TRecordingShell() { SetShellService(this); }
-  ~TRecordingShell() override {
-    if (&ShellService() == this) SetShellService(nullptr);
-  }
-  TRecordingShell(const TRecordingShell&) = delete;
-  TRecordingShell& operator=(const TRecordingShell&) = delete;
-
   bool Open(const QUrl& Address) override {
     Opened.push_back(Address);
     if (Fail) throw Exception("The shell is gone");
