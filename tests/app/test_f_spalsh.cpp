@@ -121,7 +121,10 @@ TEST_F(StartUpTest, CreatesTheWindowsBehindTheSplashScreenAndTakesItDownAfterThe
   std::vector<Seen> Steps;
   QPointer<TSplashscreen> Splash;
   TStartUpHooks Hooks;
-  Hooks.SplashMilliseconds = 300;
+  // Long enough that the windows are made well inside the hold even under the
+  // sanitizers on a busy machine, so that the wait loop really waits.
+  constexpr int Hold = 1500;
+  Hooks.SplashMilliseconds = Hold;
   Hooks.StepBegins = [&](int Step) {
     if (Step == 2) Splash = Splashscreen;
     Steps.push_back({Step, Splashscreen != nullptr && Splashscreen->isVisible(), frm_Main != nullptr,
@@ -152,7 +155,7 @@ TEST_F(StartUpTest, CreatesTheWindowsBehindTheSplashScreenAndTakesItDownAfterThe
 
   EXPECT_TRUE(Splash.isNull());
   EXPECT_EQ(Splashscreen, nullptr);
-  EXPECT_GE(Took, 300);
+  EXPECT_GE(Took, Hold);
   EXPECT_EQ(Application->Title(), "Ostrilo Version 1.00");
   ASSERT_NE(frm_Main, nullptr);
   ASSERT_NE(frm_Query, nullptr);
