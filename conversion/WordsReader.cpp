@@ -4,25 +4,17 @@
 #include <array>
 #include <limits>
 
+#include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/WordsFolding.h"
 
 namespace {
 
+using NumberConvertInternal::PowersOfTen;
 using WordsReaderInternal::IsBlank;
 using WordsReaderInternal::Lower;
 
 constexpr int64_t MaxMagnitude = std::numeric_limits<int64_t>::max();
 constexpr int MaxFractionDigits = 18;
-
-constexpr std::array<int64_t, 19> Powers = [] {
-  std::array<int64_t, 19> Result{};
-  int64_t Power = 1;
-  for (int64_t& P : Result) {
-    P = Power;
-    if (Power <= MaxMagnitude / 10) Power *= 10;
-  }
-  return Result;
-}();
 
 std::string Quoted(std::string_view Word) {
   return "'" + std::string(Word) + "'";
@@ -75,7 +67,7 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
   // word w of it, the next name value above w minus the sum from w to the end
   // must stay above what is added.
   int64_t Slack = MaxMagnitude;
-  const int64_t GroupLimit = FExponents.empty() ? 0 : Powers[FExponents.front()];
+  const int64_t GroupLimit = FExponents.empty() ? 0 : PowersOfTen[FExponents.front()];
 
   // The fraction: significant digits, with zero digits after the last
   // significant one held back until another one follows.
@@ -186,9 +178,10 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           if (PieceCount > 0 && Pieces[PieceCount - 1].Exponent == Exponent)
             CannotFollow(Index, Word, PreviousNumber);
           const int32_t Next = NextExponent(Exponent);
-          if (Next != 0 && Multiplier >= Powers[Next - Exponent]) CannotFollow(Index, Word, PreviousNumber);
+          if (Next != 0 && Multiplier >= PowersOfTen[Next - Exponent])
+            CannotFollow(Index, Word, PreviousNumber);
           int64_t Value = 0;
-          if (__builtin_mul_overflow(Multiplier, Powers[Exponent], &Value) ||
+          if (__builtin_mul_overflow(Multiplier, PowersOfTen[Exponent], &Value) ||
               __builtin_add_overflow(PiecesTotal, Value, &PiecesTotal))
             OutOfRange(Index, Word);
           Pieces[PieceCount++] = TPiece{Exponent, Value};
