@@ -1,9 +1,8 @@
 #include "cli/Operands.h"
 
-#include <cstdlib>
 #include <limits>
 
-#include "conversion/DecimalText.h"
+#include "platform/core/Quote.h"
 #include "platform/core/SysUtils.h"
 
 namespace {
@@ -25,7 +24,12 @@ bool IsHexadecimal(const std::string& S) {
 }
 
 [[noreturn]] void RaiseOutOfRange(const std::string& S) {
-  throw Exception("'" + S + "' is out of range (0 to 4294967295)");
+  throw Exception(QuoteForMessage(S) + " is out of range (0 to 4294967295)");
+}
+
+// StrToInt's message, with S quoted safely.
+[[noreturn]] void RaiseNotAnInteger(const std::string& S) {
+  throw EConvertError(QuoteForMessage(S) + " is not a valid integer value");
 }
 
 }  // namespace
@@ -37,14 +41,14 @@ uint32_t ReadCardinal(const std::string& S) {
   } catch (const EConvertError&) {
     // StrToInt refuses decimal integers beyond the signed range too: those
     // from 2^31 to 2^32 - 1 are read here, the rest are out of range. Text of
-    // any other shape keeps StrToInt's message.
+    // any other shape gets StrToInt's message.
     std::size_t I = SkipBlanks(S);
     const bool Negative = I < S.size() && S[I] == '-';
     if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
-    if (I == S.size()) throw;
+    if (I == S.size()) RaiseNotAnInteger(S);
     uint64_t Magnitude = 0;
     for (; I < S.size(); ++I) {
-      if (!IsDigit(S[I])) throw;
+      if (!IsDigit(S[I])) RaiseNotAnInteger(S);
       if (Magnitude <= std::numeric_limits<uint32_t>::max()) Magnitude = Magnitude * 10 + (S[I] - '0');
     }
     if (Negative || Magnitude > std::numeric_limits<uint32_t>::max()) RaiseOutOfRange(S);
@@ -54,25 +58,6 @@ uint32_t ReadCardinal(const std::string& S) {
   return static_cast<uint32_t>(Value);
 }
 
-long double ReadExtended(const std::string& S) {
-  std::size_t I = SkipBlanks(S);
-  const std::size_t Start = I;
-  const bool Negative = I < S.size() && S[I] == '-';
-  if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
-  // Whole numbers of up to 18 digits are exact in a long double: they are
-  // taken in this one pass, without strtold, which costs more than the rest
-  // of the reading.
-  std::size_t Digits = 0;
-  int64_t Whole = 0;
-  for (; I < S.size() && IsDigit(S[I]); ++I, ++Digits) {
-    if (Digits < 18) Whole = Whole * 10 + (S[I] - '0');
-  }
-  if (I == S.size() && Digits > 0 && Digits <= 18) {
-    const long double Value = static_cast<long double>(Whole);
-    return Negative ? -Value : Value;
-  }
-  // Anything else is checked as decimal text, which also gives the messages.
-  ScanDecimalText(S);
-  // The program never sets a locale, so strtold reads the point as "C" does.
-  return std::strtold(S.c_str() + Start, nullptr);
+TExtended ReadExtended(const std::string& S) {
+  return ReadExtended(std::string_view(S));
 }
