@@ -2,8 +2,16 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "conversion/DecimalText.h"
+#include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/CountForm.h"
+#include "conversion/internal/SpellInteger.h"
+#include "conversion/internal/TablesIndex.h"
+
+using namespace NumberConvertInternal;
 
 namespace {
 
@@ -11,9 +19,10 @@ bool IsDigit(char C) {
   return C >= '0' && C <= '9';
 }
 
-const TMoneyNoun EnglishCent = {"cent", "cents", "cents", false};
-const TMoneyNoun LatinCent = {"cent", "centa", "centi", false};
-const TMoneyNoun CyrillicCent = {"цент", "цента", "центи", false};
+const TMoneyNoun EnglishCent = {"cent", "cents", "cents", false, ""};
+const TMoneyNoun BritishCent = {"cent", "cents", "cents", false, "c"};
+const TMoneyNoun LatinCent = {"cent", "centa", "centi", false, ""};
+const TMoneyNoun CyrillicCent = {"цент", "цента", "центи", false, ""};
 
 struct TMoneyTable {
   TMoneyLanguage Language;
@@ -21,78 +30,241 @@ struct TMoneyTable {
   TMoneyWords Words;
 };
 
-const std::array<TMoneyTable, 9>& MoneyTables() {
-  static const std::array<TMoneyTable, 9> Tables = {{
+const std::array<TMoneyTable, 12>& MoneyTables() {
+  static const std::array<TMoneyTable, 12> Tables = {{
       {TMoneyLanguage::English,
        TCurrency::USD,
-       {TMoneyGrammar::English, {"dollar", "dollars", "dollars", false}, EnglishCent, "and"}},
+       {TMoneyGrammar::English, {"dollar", "dollars", "dollars", false, ""}, EnglishCent, "and"}},
       {TMoneyLanguage::English,
        TCurrency::EUR,
-       {TMoneyGrammar::English, {"euro", "euros", "euros", false}, EnglishCent, "and"}},
+       {TMoneyGrammar::English, {"euro", "euros", "euros", false, ""}, EnglishCent, "and"}},
       {TMoneyLanguage::English,
        TCurrency::GBP,
        {TMoneyGrammar::English,
-        {"pound", "pounds", "pounds", false},
-        {"penny", "pence", "pence", false},
+        {"pound", "pounds", "pounds", false, ""},
+        {"penny", "pence", "pence", false, ""},
         "and"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::GBP,
+       {TMoneyGrammar::British,
+        {"pound", "pounds", "pounds", false, ""},
+        {"penny", "pence", "pence", false, "p"},
+        "and"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::EUR,
+       {TMoneyGrammar::British, {"euro", "euros", "euros", false, ""}, BritishCent, "and"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::USD,
+       {TMoneyGrammar::British, {"dollar", "dollars", "dollars", false, ""}, BritishCent, "and"}},
       {TMoneyLanguage::SerbianLatin,
        TCurrency::RSD,
-       {TMoneyGrammar::Serbian, {"dinar", "dinara", "dinara", false}, {"para", "pare", "para", true}, "i"}},
+       {TMoneyGrammar::Serbian,
+        {"dinar", "dinara", "dinara", false, ""},
+        {"para", "pare", "para", true, ""},
+        "i"}},
       {TMoneyLanguage::SerbianLatin,
        TCurrency::EUR,
-       {TMoneyGrammar::Serbian, {"evro", "evra", "evra", false}, LatinCent, "i"}},
+       {TMoneyGrammar::Serbian, {"evro", "evra", "evra", false, ""}, LatinCent, "i"}},
       {TMoneyLanguage::SerbianLatin,
        TCurrency::USD,
-       {TMoneyGrammar::Serbian, {"dolar", "dolara", "dolara", false}, LatinCent, "i"}},
+       {TMoneyGrammar::Serbian, {"dolar", "dolara", "dolara", false, ""}, LatinCent, "i"}},
       {TMoneyLanguage::SerbianCyrillic,
        TCurrency::RSD,
-       {TMoneyGrammar::Serbian, {"динар", "динара", "динара", false}, {"пара", "паре", "пара", true}, "и"}},
+       {TMoneyGrammar::Serbian,
+        {"динар", "динара", "динара", false, ""},
+        {"пара", "паре", "пара", true, ""},
+        "и"}},
       {TMoneyLanguage::SerbianCyrillic,
        TCurrency::EUR,
-       {TMoneyGrammar::Serbian, {"евро", "евра", "евра", false}, CyrillicCent, "и"}},
+       {TMoneyGrammar::Serbian, {"евро", "евра", "евра", false, ""}, CyrillicCent, "и"}},
       {TMoneyLanguage::SerbianCyrillic,
        TCurrency::USD,
-       {TMoneyGrammar::Serbian, {"долар", "долара", "долара", false}, CyrillicCent, "и"}},
+       {TMoneyGrammar::Serbian, {"долар", "долара", "долара", false, ""}, CyrillicCent, "и"}},
   }};
   return Tables;
 }
 
-// Word after Text and Separator; an empty word adds nothing, and no
-// separator stands first.
-void Join(std::string& Text, const std::string& Separator, const std::string& Word) {
-  if (Word.empty()) return;
-  if (!Text.empty()) Text += Separator;
-  Text += Word;
+// The words an amount is said with: the tables of a words component, their
+// lookups, its settings, and the money.
+struct TVoice {
+  const TNumberNames& Names;
+  const TNumberOrders& Orders;
+  const TNumberTablesIndex& Index;
+  const std::string& Separator;
+  const std::string& MinusName;
+  bool IgnoreOne;
+  const TMoneyWords& Money;
+};
+
+// No text may grow beyond this, as no reading of Text may: custom tables can
+// ask for absurd repetitions.
+constexpr std::size_t MaxTextLength = std::size_t{1} << 24;  // 16 MiB
+
+[[noreturn]] void RaiseTextTooLong() {
+  throw Exception("NumberToText() Text is too long.");
 }
 
-std::string SpellWhole(const TNumberToText& Words, const TNumberNames& Names, const TNumberOrders& Orders,
-                       int64_t N) {
-  return NumberToText(Names, Orders, "", N, "", 0, 0, Words.Separator(), Words.IgnoreOne());
-}
-
-// N in words; with Feminine, the words below the smallest order take their
-// feminine forms, as a feminine order's multiplier does.
-std::string Count(const TNumberToText& Words, int64_t N, bool Feminine) {
-  if (!Feminine || N == 0) return SpellWhole(Words, Words.Names(), Words.Orders(), N);
-  int32_t Smallest = 19;
-  for (const TNumberOrder& Order : Words.Orders())
-    if (Order.Exponent >= 1 && Order.Exponent < Smallest) Smallest = Order.Exponent;
-  int64_t Low = N;
-  if (Smallest <= 18) {
-    int64_t Power = 1;
-    for (int32_t I = 0; I < Smallest; ++I) Power *= 10;
-    Low = N % Power;
+// What every spelling of a count other than zero raises, as a reading of
+// Text does, for an order row whose power has no 64-bit value.
+void RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
+  switch (Fault) {
+    case TNumberTablesIndex::TPowerFault::None:
+      return;
+    case TNumberTablesIndex::TPowerFault::InvalidOp:
+      RaiseInvalidOp();
+    case TNumberTablesIndex::TPowerFault::Overflow:
+      throw EOverflow("Floating-point overflow");
+    case TNumberTablesIndex::TPowerFault::ZeroDivide:
+      throw EZeroDivide("Division by zero");
   }
-  std::string Text = N == Low ? "" : SpellWhole(Words, Words.Names(), Words.Orders(), N - Low);
-  if (Low != 0) {
-    TNumberNames FeminineNames = Words.Names();
-    for (TNumberName& Row : FeminineNames) {
-      if (!Row.FeminineName.empty()) Row.Name = Row.FeminineName;
+}
+
+// Writes the words of one amount into one text, Separator between every two
+// non-empty words; the sink of SpellInteger for the counts. The integers
+// below the small limit come spelled from the lookups where they hold them.
+class TWriter {
+ public:
+  explicit TWriter(const TVoice& Voice)
+      : FVoice(Voice), FBritish(Voice.Money.Grammar == TMoneyGrammar::British) {
+    FText.reserve(128);
+  }
+
+  TWriter(const TWriter&) = delete;
+  TWriter& operator=(const TWriter&) = delete;
+
+  std::string Take() && { return std::move(FText); }
+
+  // W after the text; an empty word leaves no trace.
+  void Word(std::string_view W) {
+    if (W.empty()) return;
+    const std::size_t Gap = FText.empty() ? 0 : FVoice.Separator.size();
+    if (W.size() > MaxTextLength || Gap > MaxTextLength || Gap + W.size() > MaxTextLength - FText.size())
+      RaiseTextTooLong();
+    if (Gap) FText += FVoice.Separator;
+    FText += W;
+  }
+
+  // N >= 0 in words, zero as the word of 0. With Feminine the words below
+  // the smallest order take their feminine forms, as a feminine order's
+  // multiplier does; the words from that order up keep theirs.
+  void Count(int64_t N, bool Feminine) {
+    FHigher = false;
+    if (N == 0) {
+      const std::size_t Row = FVoice.Index.LastDigitRow[0];
+      if (Row != NoRow) Word(FVoice.Names[Row].Name);
+      return;
     }
-    // Below the smallest order the names table alone speaks Low.
-    Join(Text, Words.Separator(), SpellWhole(Words, FeminineNames, {}, Low));
+    int64_t Low = 0;
+    if (Feminine) {
+      // Descending by Exponent: the last step is the smallest order.
+      const auto& Steps = FVoice.Index.OrderSteps;
+      Low = Steps.empty() ? N : DivideByPowerOfTen(N, Steps.back().Exponent).second;
+    }
+    if (N != Low) {
+      RaisePowerFault(FVoice.Index.PowerFault);
+      Integer(false, FVoice.IgnoreOne, N - Low);
+    }
+    // Below the smallest order no order is chosen: the names alone speak Low.
+    if (Low != 0) Integer(true, FVoice.IgnoreOne, Low);
   }
-  return Text;
+
+  void Integer(bool Feminine, bool IgnoreOne, int64_t N) {
+    if (std::exchange(FHigher, false) && FBritish && N > 0 && N < 100) Word(FVoice.Money.And);
+    const TNumberTablesIndex& Index = FVoice.Index;
+    // Spelled in advance without the British "and": only below 100 does
+    // none belong.
+    const int64_t Limit = FBritish ? 100 : TNumberTablesIndex::SmallLimit;
+    if (N < Limit && !IgnoreOne && !Index.Spellings.empty()) {
+      const auto& Spelling =
+          Index.Spellings[static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N)];
+      if (Spelling.Error >= 0) {
+        const auto& Error = Index.Errors[static_cast<std::size_t>(Spelling.Error)];
+        if (Error.Assertion) throw EAssertionFailed(Error.Message);
+        throw Exception(Error.Message);
+      }
+      for (uint32_t I = Spelling.First; I < Spelling.First + Spelling.Count; ++I)
+        Word(Index.Catalog[Index.SpelledWords[I]]);
+      return;
+    }
+    SpellInteger(*this, FVoice.Names, FVoice.Orders, Index, Feminine, IgnoreOne, N);
+  }
+
+  void OrderWord(std::size_t Row, int, const std::string& W) {
+    Word(W);
+    if (FVoice.Orders[Row].Exponent >= 2) FHigher = true;
+  }
+
+  void NameWords(std::size_t Row, int, const std::string& W, uint64_t Count) {
+    if (FBritish) {
+      if (FVoice.Names[Row].Value >= 100)
+        FHigher = true;
+      else if (std::exchange(FHigher, false))
+        Word(FVoice.Money.And);
+    }
+    if (W.empty() || Count == 0) return;
+    // The whole run checked at once: a separator before each word but the
+    // first of the text.
+    const uint64_t Gaps = FText.empty() ? Count - 1 : Count;
+    uint64_t WordBytes = 0, GapBytes = 0, Needed = 0;
+    if (__builtin_mul_overflow(Count, static_cast<uint64_t>(W.size()), &WordBytes) ||
+        __builtin_mul_overflow(Gaps, static_cast<uint64_t>(FVoice.Separator.size()), &GapBytes) ||
+        __builtin_add_overflow(WordBytes, GapBytes, &Needed) || Needed > MaxTextLength - FText.size())
+      RaiseTextTooLong();
+    for (uint64_t I = 0; I < Count; ++I) Word(W);
+  }
+
+ private:
+  const TVoice& FVoice;
+  const bool FBritish;
+  // British: a hundred or a higher order was just said in the count, and
+  // nothing below it since; the next part below one hundred takes And.
+  bool FHigher = false;
+  std::string FText;
+};
+
+// Amount in Voice, as AmountToText says it.
+std::string Say(const TVoice& Voice, const TAmount& Amount, TAmountStyle Style) {
+  const TMoneyWords& Money = Voice.Money;
+  TWriter Writer(Voice);
+  if (Amount.Negative) {
+    if (Style == TAmountStyle::Cheque) throw EConvertError("a cheque takes no negative amount");
+    Writer.Word(Voice.MinusName);
+  }
+  Writer.Count(Amount.Units, Money.Units.Feminine);
+  const std::string& UnitsNoun = NounForm(Money.Grammar, Money.Units, Amount.Units);
+  if (Style == TAmountStyle::Words) {
+    Writer.Word(UnitsNoun);
+    if (Amount.Cents != 0) {
+      Writer.Word(Money.And);
+      Writer.Count(Amount.Cents, Money.Cents.Feminine);
+      Writer.Word(NounForm(Money.Grammar, Money.Cents, Amount.Cents));
+    }
+    return std::move(Writer).Take();
+  }
+  const char Digits[] = {static_cast<char>('0' + Amount.Cents / 10),
+                         static_cast<char>('0' + Amount.Cents % 10), '\0'};
+  switch (Money.Grammar) {
+    case TMoneyGrammar::English:
+      Writer.Word(Money.And);
+      Writer.Word(std::string(Digits) + "/100");
+      Writer.Word(Money.Units.Many);
+      break;
+    case TMoneyGrammar::Serbian:
+      Writer.Word(UnitsNoun);
+      Writer.Word(Money.And);
+      Writer.Word(std::string(Digits) + "/100");
+      break;
+    case TMoneyGrammar::British:
+      Writer.Word(UnitsNoun);
+      if (Amount.Cents == 0) {
+        Writer.Word("only");
+      } else {
+        Writer.Word(Money.And);
+        Writer.Word(std::string(Digits) + Money.Cents.Short);
+      }
+      break;
+  }
+  return std::move(Writer).Take();
 }
 
 }  // namespace
@@ -105,12 +277,15 @@ const TMoneyWords* MoneyWords(TMoneyLanguage Language, TCurrency Currency) {
 }
 
 const std::string& NounForm(TMoneyGrammar Grammar, const TMoneyNoun& Noun, int64_t Count) {
-  if (Grammar == TMoneyGrammar::English) return Count == 1 ? Noun.One : Noun.Many;
-  const int64_t LastTwo = Count % 100;
-  const int64_t Last = Count % 10;
-  if (LastTwo >= 5 && LastTwo <= 20) return Noun.Many;
-  if (Last == 1) return Noun.One;
-  if (Last >= 2 && Last <= 4) return Noun.Few;
+  if (Grammar != TMoneyGrammar::Serbian) return Count == 1 ? Noun.One : Noun.Many;
+  switch (CountForm(Count)) {
+    case TCountForm::One:
+      return Noun.One;
+    case TCountForm::Few:
+      return Noun.Few;
+    case TCountForm::Many:
+      break;
+  }
   return Noun.Many;
 }
 
@@ -149,33 +324,36 @@ TAmount ReadAmount(const std::string& S) {
 
 std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, const TAmount& Amount,
                          TAmountStyle Style) {
-  const std::string& Separator = Words.Separator();
-  std::string Text;
-  if (Amount.Negative) {
-    if (Style == TAmountStyle::Cheque) throw EConvertError("a cheque takes no negative amount");
-    Join(Text, Separator, Words.MinusName());
-  }
-  Join(Text, Separator, Count(Words, Amount.Units, Money.Units.Feminine));
-  if (Style == TAmountStyle::Words) {
-    Join(Text, Separator, NounForm(Money.Grammar, Money.Units, Amount.Units));
-    if (Amount.Cents != 0) {
-      Join(Text, Separator, Money.And);
-      Join(Text, Separator, Count(Words, Amount.Cents, Money.Cents.Feminine));
-      Join(Text, Separator, NounForm(Money.Grammar, Money.Cents, Amount.Cents));
-    }
-    return Text;
-  }
-  const std::string Hundredths =
-      std::string{static_cast<char>('0' + Amount.Cents / 10), static_cast<char>('0' + Amount.Cents % 10)} +
-      "/100";
-  if (Money.Grammar == TMoneyGrammar::English) {
-    Join(Text, Separator, Money.And);
-    Join(Text, Separator, Hundredths);
-    Join(Text, Separator, Money.Units.Many);
-  } else {
-    Join(Text, Separator, NounForm(Money.Grammar, Money.Units, Amount.Units));
-    Join(Text, Separator, Money.And);
-    Join(Text, Separator, Hundredths);
-  }
-  return Text;
+  const TNumberTablesIndex Index(Words.Names(), Words.Orders(), false);
+  return Say(
+      {Words.Names(), Words.Orders(), Index, Words.Separator(), Words.MinusName(), Words.IgnoreOne(), Money},
+      Amount, Style);
+}
+
+// The speller's own words and their lookups, which point into its tables.
+struct TAmountSpeller::TState {
+  TNumberNames Names;
+  TNumberOrders Orders;
+  std::string Separator;
+  std::string MinusName;
+  bool IgnoreOne;
+  TMoneyWords Money;
+  TNumberTablesIndex Index;
+
+  TState(const TNumberToText& Words, const TMoneyWords& Money)
+      : Names(Words.Names()),
+        Orders(Words.Orders()),
+        Separator(Words.Separator()),
+        MinusName(Words.MinusName()),
+        IgnoreOne(Words.IgnoreOne()),
+        Money(Money),
+        Index(Names, Orders, true) {}
+};
+
+TAmountSpeller::TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money)
+    : FState(std::make_shared<const TState>(Words, Money)) {}
+
+std::string TAmountSpeller::Text(const TAmount& Amount, TAmountStyle Style) const {
+  const TState& S = *FState;
+  return Say({S.Names, S.Orders, S.Index, S.Separator, S.MinusName, S.IgnoreOne, S.Money}, Amount, Style);
 }

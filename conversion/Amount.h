@@ -4,41 +4,51 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "conversion/NumberConvert.h"
 
 enum class TCurrency : uint8_t { RSD, EUR, USD, GBP };
 
-// The grammar of an amount. English: a noun's singular for exactly one, its
-// plural otherwise (zero too); a cheque reads "<words> and NN/100 <plural>".
-// Serbian: a noun takes the form an order word takes after the same count
-// (Many when the last two digits are 5 to 20, else One after a last digit 1,
-// Few after 2 to 4, Many after the rest); a cheque reads "<words> <noun> i
-// NN/100".
-enum class TMoneyGrammar : uint8_t { English, Serbian };
+// The grammar of an amount. English (American usage): a noun's singular for
+// exactly one, its plural otherwise (zero too); a cheque reads "<words> and
+// NN/100 <plural>". British: the nouns as in English; in each count And
+// stands before the last part below one hundred that follows a hundred or a
+// higher order ("one hundred and one", "two thousand and five", "one hundred
+// and ten thousand"); a cheque reads "<words> <noun> and NN<Short>" ("twelve
+// pounds and 05p"), or "<words> <noun> only" for whole units. Serbian: a noun
+// takes the form an order word takes after the same count (Many when the last
+// two digits are 5 to 20, else One after a last digit 1, Few after 2 to 4,
+// Many after the rest); a cheque reads "<words> <noun> i NN/100".
+enum class TMoneyGrammar : uint8_t { English, Serbian, British };
 
 // A noun counted by an amount. English keeps its plural in Few and Many. A
 // feminine noun makes the last words of its count feminine, as a feminine
-// order word makes its multiplier.
+// order word makes its multiplier. Short follows the cents in figures on a
+// British cheque ("p", "c").
 struct TMoneyNoun {
   std::string One;
   std::string Few;
   std::string Many;
   bool Feminine = false;
+  std::string Short;
 };
 
 struct TMoneyWords {
   TMoneyGrammar Grammar = TMoneyGrammar::English;
   TMoneyNoun Units;  // dollar, dinar
   TMoneyNoun Cents;  // cent, para
-  std::string And;   // between the units and the cents
+  std::string And;   // between the units and the cents; British: within a count too
 };
 
-enum class TMoneyLanguage : uint8_t { English, SerbianLatin, SerbianCyrillic };
+// English is the American usage, EnglishBritish the British one (grammar
+// British).
+enum class TMoneyLanguage : uint8_t { English, SerbianLatin, SerbianCyrillic, EnglishBritish };
 
 // The words for Currency in Language (UTF-8), or nullptr where the language
-// has none: English has USD, EUR and GBP, Serbian RSD, EUR and USD.
+// has none: both English usages have USD, EUR and GBP, Serbian RSD, EUR and
+// USD.
 const TMoneyWords* MoneyWords(TMoneyLanguage Language, TCurrency Currency);
 
 // The form of Noun after Count under Grammar.
@@ -66,8 +76,24 @@ enum class TAmountStyle : uint8_t { Words, Cheque };
 // Amount in words, with the tables, Separator, IgnoreOne and MinusName of
 // Words. Words style: the units in words and their noun, then, when the
 // cents are not 0, And, the cents in words and their noun; MinusName first
-// for a negative amount. Cheque style: the cents as two digits over 100,
-// always, as the grammar places them. Raises EConvertError "a cheque takes
-// no negative amount", and what NumberToText raises.
+// for a negative amount. Cheque style: the cents as two digits, always, as
+// the grammar places them. Raises EConvertError "a cheque takes no negative
+// amount", and what NumberToText raises. Indexes the tables of Words on
+// every call: a caller that says many amounts keeps a TAmountSpeller.
 std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, const TAmount& Amount,
                          TAmountStyle Style);
+
+// Says amounts as AmountToText does, with the words of Words and Money as
+// they were when it was made: it keeps its own copy of them and of their
+// lookups, made once, so that Text builds nothing but the text. Text may be
+// called from many threads at once; a copy shares the words.
+class TAmountSpeller {
+ public:
+  TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money);
+
+  std::string Text(const TAmount& Amount, TAmountStyle Style) const;
+
+ private:
+  struct TState;
+  std::shared_ptr<const TState> FState;
+};

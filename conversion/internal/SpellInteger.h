@@ -12,6 +12,7 @@
 
 #include "conversion/NumberConvert.h"
 #include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/CountForm.h"
 #include "conversion/internal/TablesIndex.h"
 
 namespace NumberConvertInternal {
@@ -91,14 +92,18 @@ inline const std::string& FormOf(const TNumberOrder& Order, int Form) {
   }
 }
 
-// The form of the order word after the multiplier M, before the fallbacks.
+// The form of the order word after the multiplier M, before the fallbacks: a
+// multiplier 1 left unspoken leaves the word alone.
 inline int OrderForm(int64_t M, bool IgnoreOne) {
-  const int64_t LastTwo = M % 100;
-  const int64_t Last = M % 10;
-  if (LastTwo >= 5 && LastTwo <= 20) return ofMany;
-  if (Last == 1 && M == 1 && IgnoreOne) return ofAlone;
-  if (Last == 1) return ofOne;
-  if (Last >= 2 && Last <= 4) return ofFew;
+  if (M == 1 && IgnoreOne) return ofAlone;
+  switch (CountForm(M)) {
+    case TCountForm::One:
+      return ofOne;
+    case TCountForm::Few:
+      return ofFew;
+    case TCountForm::Many:
+      break;
+  }
   return ofMany;
 }
 

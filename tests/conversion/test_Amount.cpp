@@ -1,8 +1,12 @@
 // Money amounts in words: reading an amount, the forms of every noun, the two
-// styles, and the feminine count before a feminine noun.
+// styles in American, British and Serbian usage, the feminine count before a
+// feminine noun, and the speller made once beside AmountToText.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "conversion/Amount.h"
@@ -19,16 +23,20 @@ struct TLanguage {
   TMoneyLanguage Money;
 };
 const TLanguage EnUS = {"en-US", nlEnglishUS, TSerbianScript::Latin, TMoneyLanguage::English};
-const TLanguage EnGB = {"en-GB", nlEnglishBritish, TSerbianScript::Latin, TMoneyLanguage::English};
+const TLanguage EnGB = {"en-GB", nlEnglishBritish, TSerbianScript::Latin, TMoneyLanguage::EnglishBritish};
 const TLanguage Sr = {"sr", nlSerbian, TSerbianScript::Latin, TMoneyLanguage::SerbianLatin};
 const TLanguage SrLatn = {"sr-Latn", nlCustom, TSerbianScript::Latin, TMoneyLanguage::SerbianLatin};
 const TLanguage SrCyrl = {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic, TMoneyLanguage::SerbianCyrillic};
 
+void Prepare(TNumberToText& Words, const TLanguage& Language) {
+  Words.SetLanguage(Language.Language);
+  if (Language.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(Language.Script));
+}
+
 std::string Say(const TLanguage& Language, TCurrency Currency, const std::string& Amount,
                 TAmountStyle Style = TAmountStyle::Words, bool IgnoreOne = false) {
   TNumberToText Words(nullptr);
-  Words.SetLanguage(Language.Language);
-  if (Language.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(Language.Script));
+  Prepare(Words, Language);
   Words.SetIgnoreOne(IgnoreOne);
   const TMoneyWords* Money = MoneyWords(Language.Money, Currency);
   if (!Money) return "no words";
@@ -81,6 +89,8 @@ TEST(Amount, WordsStyle) {
       {EnUS, TCurrency::USD, "0", "zero dollars"},
       {EnUS, TCurrency::USD, "-2.01", "minus two dollars and one cent"},
       {EnUS, TCurrency::EUR, "21.21", "twenty one euros and twenty one cents"},
+      {EnUS, TCurrency::USD, "101.01", "one hundred one dollars and one cent"},
+      {EnUS, TCurrency::GBP, "2005", "two thousand five pounds"},
       {EnGB, TCurrency::GBP, "1.01", "one pound and one penny"},
       {EnGB, TCurrency::GBP, "1000000000.02", "one milliard pounds and two pence"},
       {SrLatn, TCurrency::RSD, "1234.56", "jedna hiljada dvesta trideset četiri dinara i pedeset šest para"},
@@ -98,17 +108,109 @@ TEST(Amount, WordsStyle) {
         << Case.Language.Name << " " << Case.Amount;
 }
 
+// British usage puts "and" before the last part below one hundred that
+// follows a hundred or a higher order, in every count of every currency; the
+// cents, below one hundred, never take one inside.
+TEST(Amount, BritishCountsTakeAndBeforeTheirLastPartBelowAHundred) {
+  const struct {
+    TCurrency Currency;
+    const char* Amount;
+    const char* Text;
+  } Cases[] = {
+      {TCurrency::GBP, "101", "one hundred and one pounds"},
+      {TCurrency::GBP, "120", "one hundred and twenty pounds"},
+      {TCurrency::GBP, "2005", "two thousand and five pounds"},
+      {TCurrency::GBP, "1101", "one thousand one hundred and one pounds"},
+      {TCurrency::GBP, "1.01", "one pound and one penny"},
+      {TCurrency::GBP, "101.01", "one hundred and one pounds and one penny"},
+      {TCurrency::GBP, "100.99", "one hundred pounds and ninety nine pence"},
+      {TCurrency::GBP, "99.5", "ninety nine pounds and fifty pence"},
+      {TCurrency::GBP, "0.01", "zero pounds and one penny"},
+      {TCurrency::GBP, "-300.07", "minus three hundred pounds and seven pence"},
+      {TCurrency::GBP, "1000", "one thousand pounds"},
+      {TCurrency::GBP, "1100", "one thousand one hundred pounds"},
+      {TCurrency::GBP, "100000", "one hundred thousand pounds"},
+      {TCurrency::GBP, "110000", "one hundred and ten thousand pounds"},
+      {TCurrency::GBP, "101001", "one hundred and one thousand and one pounds"},
+      {TCurrency::GBP, "1000050", "one million and fifty pounds"},
+      {TCurrency::GBP, "1001000", "one million one thousand pounds"},
+      {TCurrency::GBP, "1000100", "one million one hundred pounds"},
+      {TCurrency::GBP, "2101005", "two million one hundred and one thousand and five pounds"},
+      {TCurrency::GBP, "1000000005", "one milliard and five pounds"},
+      {TCurrency::GBP, "9223372036854775807.99",
+       "nine thousand two hundred and twenty three billiard three hundred and seventy two billion thirty six "
+       "milliard eight hundred and fifty four million seven hundred and seventy five thousand eight hundred "
+       "and seven pounds and ninety nine pence"},
+      {TCurrency::EUR, "101.21", "one hundred and one euros and twenty one cents"},
+      {TCurrency::EUR, "1", "one euro"},
+      {TCurrency::USD, "3040.01", "three thousand and forty dollars and one cent"},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(Say(EnGB, Case.Currency, Case.Amount), Case.Text) << Case.Amount;
+  // Without the multiplier one, as the words component says it.
+  EXPECT_EQ(Say(EnGB, TCurrency::GBP, "101", TAmountStyle::Words, true), "hundred and one pounds");
+  EXPECT_EQ(Say(EnGB, TCurrency::GBP, "1000.01", TAmountStyle::Words, true), "thousand pounds and one penny");
+  // The words of a number stay as the historic British table says them.
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlEnglishBritish);
+  Words.SetNumber(101);
+  EXPECT_EQ(Words.Text(), "one hundred one");
+}
+
+// A hundred in the names table, not an order, also takes "and" after it.
+TEST(Amount, BritishAndFollowsAHundredFromTheNamesTable) {
+  TNumberToText Words(nullptr);
+  Words.SetLanguage(nlEnglishBritish);
+  TNumberNames Names = Words.Names();
+  Names.push_back({100, "one-hundred", ""});
+  Words.SetNames(Names);
+  TNumberOrders Orders = Words.Orders();
+  Orders.erase(Orders.begin());  // no hundred order
+  Words.SetOrders(Orders);
+  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
+  EXPECT_EQ(AmountToText(Words, Money, {false, 150, 0}, TAmountStyle::Words), "one-hundred and fifty pounds");
+  EXPECT_EQ(AmountToText(Words, Money, {false, 150000, 0}, TAmountStyle::Words),
+            "one-hundred and fifty thousand pounds");
+  EXPECT_EQ(AmountToText(Words, Money, {false, 100, 5}, TAmountStyle::Words),
+            "one-hundred pounds and five pence");
+}
+
 TEST(Amount, ChequeStyle) {
   EXPECT_EQ(Say(EnUS, TCurrency::USD, "1234.56", TAmountStyle::Cheque),
             "one thousand two hundred thirty four and 56/100 dollars");
   EXPECT_EQ(Say(EnUS, TCurrency::USD, "1", TAmountStyle::Cheque), "one and 00/100 dollars");
-  EXPECT_EQ(Say(EnGB, TCurrency::GBP, "0.5", TAmountStyle::Cheque), "zero and 50/100 pounds");
+  EXPECT_EQ(Say(EnUS, TCurrency::GBP, "0.5", TAmountStyle::Cheque), "zero and 50/100 pounds");
   EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1234.56", TAmountStyle::Cheque),
             "jedna hiljada dvesta trideset četiri dinara i 56/100");
   EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1", TAmountStyle::Cheque), "jedan dinar i 00/100");
   EXPECT_EQ(Say(SrCyrl, TCurrency::EUR, "11.07", TAmountStyle::Cheque), "једанаест евра и 07/100");
   EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "-0.00", TAmountStyle::Cheque), "nula dinara i 00/100");
   EXPECT_THROW_MSG(Say(EnUS, TCurrency::USD, "-1", TAmountStyle::Cheque), EConvertError,
+                   "a cheque takes no negative amount");
+}
+
+// A British cheque: the units in words with their noun, then the pence in
+// two figures with their mark, or "only" after whole units.
+TEST(Amount, BritishChequeStyle) {
+  const struct {
+    TCurrency Currency;
+    const char* Amount;
+    const char* Text;
+  } Cases[] = {
+      {TCurrency::GBP, "12.5", "twelve pounds and 50p"},
+      {TCurrency::GBP, "12.05", "twelve pounds and 05p"},
+      {TCurrency::GBP, "12", "twelve pounds only"},
+      {TCurrency::GBP, "1", "one pound only"},
+      {TCurrency::GBP, "1.01", "one pound and 01p"},
+      {TCurrency::GBP, "0.99", "zero pounds and 99p"},
+      {TCurrency::GBP, "2101.10", "two thousand one hundred and one pounds and 10p"},
+      {TCurrency::GBP, "-0.00", "zero pounds only"},
+      {TCurrency::EUR, "105.30", "one hundred and five euros and 30c"},
+      {TCurrency::EUR, "1", "one euro only"},
+      {TCurrency::USD, "21.07", "twenty one dollars and 07c"},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(Say(EnGB, Case.Currency, Case.Amount, TAmountStyle::Cheque), Case.Text) << Case.Amount;
+  EXPECT_THROW_MSG(Say(EnGB, TCurrency::GBP, "-0.01", TAmountStyle::Cheque), EConvertError,
                    "a cheque takes no negative amount");
 }
 
@@ -121,10 +223,10 @@ TEST(Amount, IgnoreOneAsForWords) {
 // Every noun at the counts that show every form: its form at each count, in
 // the units and, below 100, in the cents.
 TEST(Amount, EveryNounAgreesWithItsCount) {
-  const std::vector<int> Counts = {0, 1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111};
+  const std::vector<int> Counts = {0, 1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 1001, 1002, 1011};
   // The form each count takes: One, Few or Many.
-  const std::string English = "MOMMMMMMMMMMM";
-  const std::string Serbian = "MOFFMMMMOFMOM";
+  const std::string English = "MOMMMMMMMMMMMMMM";
+  const std::string Serbian = "MOFFMMMMOFMOMOFM";
   const struct {
     TMoneyLanguage Language;
     TCurrency Currency;
@@ -134,6 +236,18 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
       {TMoneyLanguage::English, TCurrency::USD, {"dollar", "dollars", "dollars"}, {"cent", "cents", "cents"}},
       {TMoneyLanguage::English, TCurrency::EUR, {"euro", "euros", "euros"}, {"cent", "cents", "cents"}},
       {TMoneyLanguage::English, TCurrency::GBP, {"pound", "pounds", "pounds"}, {"penny", "pence", "pence"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::USD,
+       {"dollar", "dollars", "dollars"},
+       {"cent", "cents", "cents"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::EUR,
+       {"euro", "euros", "euros"},
+       {"cent", "cents", "cents"}},
+      {TMoneyLanguage::EnglishBritish,
+       TCurrency::GBP,
+       {"pound", "pounds", "pounds"},
+       {"penny", "pence", "pence"}},
       {TMoneyLanguage::SerbianLatin, TCurrency::RSD, {"dinar", "dinara", "dinara"}, {"para", "pare", "para"}},
       {TMoneyLanguage::SerbianLatin, TCurrency::EUR, {"evro", "evra", "evra"}, {"cent", "centa", "centi"}},
       {TMoneyLanguage::SerbianLatin,
@@ -153,9 +267,10 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
   for (const auto& Noun : Nouns) {
     const TMoneyWords* Money = MoneyWords(Noun.Language, Noun.Currency);
     ASSERT_NE(Money, nullptr);
-    const std::string& Forms = Money->Grammar == TMoneyGrammar::English ? English : Serbian;
-    EXPECT_EQ(Money->Grammar,
-              Noun.Language == TMoneyLanguage::English ? TMoneyGrammar::English : TMoneyGrammar::Serbian);
+    const std::string& Forms = Money->Grammar == TMoneyGrammar::Serbian ? Serbian : English;
+    EXPECT_EQ(Money->Grammar, Noun.Language == TMoneyLanguage::English          ? TMoneyGrammar::English
+                              : Noun.Language == TMoneyLanguage::EnglishBritish ? TMoneyGrammar::British
+                                                                                : TMoneyGrammar::Serbian);
     for (std::size_t I = 0; I < Counts.size(); ++I) {
       const std::size_t Form = Forms[I] == 'O' ? 0 : Forms[I] == 'F' ? 1 : 2;
       EXPECT_EQ(NounForm(Money->Grammar, Money->Units, Counts[I]), Noun.Units[Form])
@@ -167,6 +282,8 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
     TNumberToText Words(nullptr);
     if (Noun.Language == TMoneyLanguage::English) {
       Words.SetLanguage(nlEnglishUS);
+    } else if (Noun.Language == TMoneyLanguage::EnglishBritish) {
+      Words.SetLanguage(nlEnglishBritish);
     } else {
       UseVocabulary(Words, SerbianStandardVocabulary(Noun.Language == TMoneyLanguage::SerbianCyrillic
                                                          ? TSerbianScript::Cyrillic
@@ -180,6 +297,7 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
     }
   }
   EXPECT_EQ(MoneyWords(TMoneyLanguage::English, TCurrency::RSD), nullptr);
+  EXPECT_EQ(MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::RSD), nullptr);
   EXPECT_EQ(MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::GBP), nullptr);
   EXPECT_EQ(MoneyWords(TMoneyLanguage::SerbianCyrillic, TCurrency::GBP), nullptr);
 }
@@ -213,7 +331,7 @@ TEST(Amount, AFeminineNounMakesTheLastWordsOfItsCountFeminine) {
   TNumberToText Words(nullptr);
   Words.SetLanguage(nlSerbian);
   TMoneyWords Money = *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD);
-  Money.Units = {"kruna", "krune", "kruna", true};
+  Money.Units = {"kruna", "krune", "kruna", true, ""};
   const struct {
     int64_t Units;
     const char* Text;
@@ -228,11 +346,121 @@ TEST(Amount, AFeminineNounMakesTheLastWordsOfItsCountFeminine) {
       {302000, "trista dve hiljade kruna"},
       {2000000302, "dve milijarde trista dve krune"},
   };
-  for (const auto& Case : Kruna)
+  // The speller made once takes the small numbers spelled in advance.
+  const TAmountSpeller Speller(Words, Money);
+  for (const auto& Case : Kruna) {
     EXPECT_EQ(AmountToText(Words, Money, {false, Case.Units, 0}, TAmountStyle::Words), Case.Text);
-  Money.Units = {"dinar", "dinara", "dinara", false};
+    EXPECT_EQ(Speller.Text({false, Case.Units, 0}, TAmountStyle::Words), Case.Text);
+  }
+  Money.Units = {"dinar", "dinara", "dinara", false, ""};
   EXPECT_EQ(AmountToText(Words, Money, {false, 2000002, 0}, TAmountStyle::Words), "dva miliona dva dinara");
   EXPECT_EQ(AmountToText(Words, Money, {false, 200, 0}, TAmountStyle::Words), "dvesto dinara");
+}
+
+// Every money language with the words component the converter gives it.
+struct TMoneyCase {
+  const TLanguage& Language;
+  TCurrency Currency;
+};
+const TMoneyCase MoneyCases[] = {
+    {EnUS, TCurrency::USD},   {EnUS, TCurrency::EUR},   {EnUS, TCurrency::GBP},   {EnGB, TCurrency::GBP},
+    {EnGB, TCurrency::EUR},   {EnGB, TCurrency::USD},   {Sr, TCurrency::RSD},     {SrLatn, TCurrency::RSD},
+    {SrLatn, TCurrency::EUR}, {SrLatn, TCurrency::USD}, {SrCyrl, TCurrency::RSD}, {SrCyrl, TCurrency::EUR},
+    {SrCyrl, TCurrency::USD},
+};
+
+// Amounts of every length of the whole part, 0 to 19 digits, both signs.
+std::vector<TAmount> RandomAmounts(std::size_t Count) {
+  std::mt19937_64 Random(20260611);
+  std::vector<TAmount> Amounts;
+  for (std::size_t I = 0; I < Count; ++I) {
+    uint64_t Whole = 0;  // below 10^19 < 2^64
+    for (std::size_t Digit = 0; Digit < I % 20; ++Digit) Whole = Whole * 10 + Random() % 10;
+    const auto Units = static_cast<int64_t>(Whole % 9223372036854775808ULL);
+    const auto Cents = static_cast<int32_t>(Random() % 4 == 0 ? 0 : Random() % 100);
+    const bool Negative = Random() % 3 == 0 && (Units != 0 || Cents != 0);
+    Amounts.push_back({Negative, Units, Cents});
+  }
+  return Amounts;
+}
+
+// The words of N as the component says them.
+std::string WordsOf(TNumberToText& Words, int64_t N) {
+  Words.SetNumber(static_cast<long double>(N));
+  return Words.Text();
+}
+
+// The speller made once says every amount as AmountToText does, in every
+// money language, both styles, with and without the multiplier one; where
+// the nouns are masculine its counts are the component's own words (in
+// British usage once its "and"s are taken out).
+TEST(Amount, TheSpellerMadeOnceSaysWhatAmountToTextSays) {
+  const std::vector<TAmount> Amounts = RandomAmounts(400);
+  for (const TMoneyCase& Case : MoneyCases) {
+    for (const bool IgnoreOne : {false, true}) {
+      TNumberToText Words(nullptr);
+      Prepare(Words, Case.Language);
+      Words.SetIgnoreOne(IgnoreOne);
+      const TMoneyWords& Money = *MoneyWords(Case.Language.Money, Case.Currency);
+      const TAmountSpeller Speller(Words, Money);
+      for (const TAmount& Amount : Amounts) {
+        const std::string Where = std::string(Case.Language.Name) + " " + std::to_string(Amount.Units) + "." +
+                                  std::to_string(Amount.Cents) + (IgnoreOne ? " ignore-one" : "");
+        std::string Text = Speller.Text(Amount, TAmountStyle::Words);
+        ASSERT_EQ(Text, AmountToText(Words, Money, Amount, TAmountStyle::Words)) << Where;
+        if (!Amount.Negative) {
+          ASSERT_EQ(Speller.Text(Amount, TAmountStyle::Cheque),
+                    AmountToText(Words, Money, Amount, TAmountStyle::Cheque))
+              << Where;
+        }
+        if (Money.Cents.Feminine) continue;
+        std::string Expected = Amount.Negative ? Words.MinusName() + " " : "";
+        Expected += WordsOf(Words, Amount.Units) + " " + NounForm(Money.Grammar, Money.Units, Amount.Units);
+        if (Amount.Cents != 0) {
+          if (Money.Grammar != TMoneyGrammar::British) Expected += " " + Money.And;
+          Expected +=
+              " " + WordsOf(Words, Amount.Cents) + " " + NounForm(Money.Grammar, Money.Cents, Amount.Cents);
+        }
+        if (Money.Grammar == TMoneyGrammar::British) {
+          for (std::size_t At; (At = Text.find(" and ")) != std::string::npos;) Text.erase(At, 4);
+        }
+        ASSERT_EQ(Text, Expected) << Where;
+      }
+    }
+  }
+}
+
+// The speller keeps its own words: the component may change or go.
+TEST(Amount, TheSpellerOutlivesItsComponent) {
+  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
+  auto Words = std::make_unique<TNumberToText>(nullptr);
+  Words->SetLanguage(nlEnglishBritish);
+  const TAmountSpeller Speller(*Words, Money);
+  TAmountSpeller Copy = Speller;
+  Words->SetLanguage(nlSerbian);
+  Words->SetSeparator("-");
+  Words.reset();
+  EXPECT_EQ(Speller.Text({false, 101, 1}, TAmountStyle::Words), "one hundred and one pounds and one penny");
+  EXPECT_EQ(Copy.Text({true, 2005, 0}, TAmountStyle::Words), "minus two thousand and five pounds");
+}
+
+// One speller said from several threads at once says what it says alone.
+TEST(Amount, OneSpellerServesManyThreads) {
+  TNumberToText Words(nullptr);
+  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+  const TAmountSpeller Speller(Words, *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD));
+  const std::vector<TAmount> Amounts = RandomAmounts(2000);
+  std::vector<std::string> Alone;
+  for (const TAmount& Amount : Amounts) Alone.push_back(Speller.Text(Amount, TAmountStyle::Words));
+  std::vector<int> Differing(4, 0);
+  std::vector<std::thread> Threads;
+  for (std::size_t T = 0; T < Differing.size(); ++T)
+    Threads.emplace_back([&, T] {
+      for (std::size_t I = 0; I < Amounts.size(); ++I)
+        Differing[T] += Speller.Text(Amounts[I], TAmountStyle::Words) != Alone[I];
+    });
+  for (std::thread& Thread : Threads) Thread.join();
+  EXPECT_EQ(Differing, std::vector<int>(4, 0));
 }
 
 }  // namespace
