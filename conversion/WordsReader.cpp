@@ -10,8 +10,8 @@
 namespace {
 
 using NumberConvertInternal::PowersOfTen;
-using WordsReaderInternal::IsBlank;
 using WordsReaderInternal::Lower;
+using WordsReaderInternal::TSeparator;
 
 constexpr int64_t MaxMagnitude = std::numeric_limits<int64_t>::max();
 constexpr int MaxFractionDigits = 18;
@@ -20,16 +20,22 @@ std::string Quoted(std::string_view Word) {
   return "'" + std::string(Word) + "'";
 }
 
-[[noreturn]] void Fail(std::size_t Index, std::string_view Word, const std::string& What) {
-  throw Exception("word " + std::to_string(Index) + ", " + Quoted(Word) + ", " + What);
+[[noreturn]] void Fail(TWordsFault Fault, std::size_t Index, std::string_view Word, const std::string& What) {
+  throw EWordsError("word " + std::to_string(Index) + ", " + Quoted(Word) + ", " + What, Fault,
+                    std::string(Word), Index);
+}
+
+[[noreturn]] void FailAlone(TWordsFault Fault, const char* Message) {
+  throw EWordsError(Message, Fault, std::string(), 0);
 }
 
 [[noreturn]] void CannotFollow(std::size_t Index, std::string_view Word, std::string_view Previous) {
-  Fail(Index, Word, "cannot follow " + Quoted(Previous));
+  Fail(TWordsFault::CannotFollow, Index, Word, "cannot follow " + Quoted(Previous));
 }
 
 [[noreturn]] void OutOfRange(std::size_t Index, std::string_view Word) {
-  Fail(Index, Word, "puts the number out of range (-9223372036854775807 to 9223372036854775807)");
+  Fail(TWordsFault::OutOfRange, Index, Word,
+       "puts the number out of range (-9223372036854775807 to 9223372036854775807)");
 }
 
 }  // namespace
@@ -47,6 +53,7 @@ std::string DecimalText(const TReadNumber& Number) {
 }
 
 TReadNumber TWordsReader::Read(std::string_view Text) const {
+  using namespace WordsReaderInternal;
   enum class TState { Start, AfterMinus, Zero, Integer, AfterAnd, AfterOne, AfterSeparator, Fraction };
   TState State = TState::Start;
   TReadNumber Result;
@@ -75,37 +82,76 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
   int64_t HeldZeros = 0;
 
   char Buffer[64];
-  std::string Long;  // for tables with longer words
+  std::string Long;  // for tables with longer words, and for words written with combining marks
   char* Folded = Buffer;
   if (FLongest > sizeof Buffer) {
     Long.resize(FLongest);
     Folded = Long.data();
   }
+  static constexpr TEntry MinusSign{TKind::Minus, 0, 0};
   std::string_view Previous;        // the word before
   std::string_view PreviousNumber;  // the word before, leaving out the and-words
   std::size_t Index = 0;
   bool HyphenBefore = false;
 
+  const std::size_t Size = Text.size();
+  const auto ClassAt = [&](std::size_t At) { return FByteClasses[static_cast<unsigned char>(Text[At])]; };
   std::size_t I = 0;
   for (;;) {
-    for (; I < Text.size() && IsBlank(Text[I]); ++I) HyphenBefore |= Text[I] == '-';
-    if (I == Text.size()) break;
-    const std::size_t Start = I;
-    while (I < Text.size() && !IsBlank(Text[I])) ++I;
+    // The separators before the word; U+2212 before the first word is the
+    // minus word itself.
+    bool IsMinusSign = false;
+    std::size_t Start = I;
+    for (; I < Size; ++I) {
+      const uint8_t Class = ClassAt(I);
+      if (Class == WordByte) break;
+      if (Class == WideLead) {
+        std::size_t Length = 0;
+        const TSeparator Kind = WideSeparator(Text, I, Length);
+        if (Kind == TSeparator::None) break;
+        if (Kind == TSeparator::MinusSign && Index == 0) {
+          IsMinusSign = true;
+          Start = I;
+          I += Length;
+          break;
+        }
+        HyphenBefore |= Kind != TSeparator::Blank;
+        I += Length - 1;
+        continue;
+      }
+      HyphenBefore |= Class == HyphenByte;
+    }
+    if (I == Size && !IsMinusSign) break;
+    if (!IsMinusSign) {
+      Start = I;
+      for (; I < Size; ++I) {
+        const uint8_t Class = ClassAt(I);
+        if (Class == WordByte) continue;
+        std::size_t Length = 0;
+        if (Class != WideLead || WideSeparator(Text, I, Length) != TSeparator::None) break;
+      }
+    }
     const std::string_view Word = Text.substr(Start, I - Start);
-    if (Index == 0 && HyphenBefore) throw Exception("a hyphen cannot begin the number");
+    if (Index == 0 && HyphenBefore) FailAlone(TWordsFault::HyphenFirst, "a hyphen cannot begin the number");
     HyphenBefore = false;
     ++Index;
 
-    const TEntry* Found = nullptr;
-    if (Word.size() <= FLongest) {
-      const uint64_t Hash = Lower(Word, Folded);
-      Found = Find(std::string_view(Folded, Word.size()), Hash);
+    const TEntry* Found = IsMinusSign ? &MinusSign : nullptr;
+    std::size_t Length = 0;
+    if (IsMinusSign) {
+    } else if (Word.size() <= FLongest) {
+      const uint64_t Hash = Lower(Word, Folded, Length);
+      Found = Find(std::string_view(Folded, Length), Hash);
+    } else if (FUtf8 && Word.find_first_of("\xCC\xCD") != std::string_view::npos) {
+      // Perhaps a word of the tables with its letters decomposed.
+      std::string Decomposed(Word.size(), '\0');
+      const uint64_t Hash = Lower(Word, Decomposed.data(), Length);
+      if (Length <= FLongest) Found = Find(std::string_view(Decomposed.data(), Length), Hash);
     }
-    if (!Found) Fail(Index, Word, "is not a number word");
+    if (!Found) Fail(TWordsFault::NotANumberWord, Index, Word, "is not a number word");
     const TEntry Entry = *Found;
     const auto Refuse = [&]() {
-      if (State == TState::Start) Fail(Index, Word, "cannot begin the number");
+      if (State == TState::Start) Fail(TWordsFault::CannotBegin, Index, Word, "cannot begin the number");
       CannotFollow(Index, Word, Previous);
     };
 
@@ -121,7 +167,8 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
         }
       } else {
         if (Significant + HeldZeros + 1 > MaxFractionDigits)
-          Fail(Index, Word, "makes the fraction longer than 18 significant digits");
+          Fail(TWordsFault::FractionTooLong, Index, Word,
+               "makes the fraction longer than 18 significant digits");
         for (; HeldZeros > 0; --HeldZeros, ++Significant) Result.FractionDigits *= 10;
         Result.FractionDigits = Result.FractionDigits * 10 + Entry.Value;
         ++Significant;
@@ -134,7 +181,8 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           State = TState::AfterMinus;
           break;
         case TKind::DecimalSeparator:
-          if (State != TState::Integer && State != TState::Zero) Refuse();
+          // "point five": a fraction needs no whole part before it.
+          if (State == TState::AfterAnd || State == TState::AfterOne) Refuse();
           State = TState::AfterSeparator;
           break;
         case TKind::And:
@@ -162,6 +210,18 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           State = TState::Integer;
           break;
         }
+        case TKind::Hundred: {
+          // "četiri stotine", "stotinu": one digit, or none for one hundred.
+          if (State == TState::Zero || State == TState::AfterOne) Refuse();
+          if (!GroupEmpty && Group > 9) CannotFollow(Index, Word, PreviousNumber);
+          const int64_t Hundreds = (GroupEmpty ? 1 : Group) * 100;
+          if (PiecesTotal > MaxMagnitude - Hundreds) OutOfRange(Index, Word);
+          Group = Hundreds;
+          GroupEmpty = false;
+          Slack = 100;
+          State = TState::Integer;
+          break;
+        }
         case TKind::Order: {
           if (State == TState::Zero) Refuse();
           const auto Exponent = static_cast<int32_t>(Entry.Value);
@@ -178,8 +238,14 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           if (PieceCount > 0 && Pieces[PieceCount - 1].Exponent == Exponent)
             CannotFollow(Index, Word, PreviousNumber);
           const int32_t Next = NextExponent(Exponent);
-          if (Next != 0 && Multiplier >= PowersOfTen[Next - Exponent])
-            CannotFollow(Index, Word, PreviousNumber);
+          if (Next != 0 && Multiplier >= PowersOfTen[Next - Exponent]) {
+            // "twelve hundred", "nineteen hundred": 11 to 99 hundreds, below
+            // the order said before them.
+            const bool Hundreds =
+                Exponent == 2 && Next == 3 && !LowerOrders && Multiplier > 10 && Multiplier < 100 &&
+                (PieceCount == 0 || Multiplier * 100 < PowersOfTen[Pieces[PieceCount - 1].Exponent]);
+            if (!Hundreds) CannotFollow(Index, Word, PreviousNumber);
+          }
           int64_t Value = 0;
           if (__builtin_mul_overflow(Multiplier, PowersOfTen[Exponent], &Value) ||
               __builtin_add_overflow(PiecesTotal, Value, &PiecesTotal))
@@ -197,14 +263,14 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     if (Entry.Kind != TKind::And) PreviousNumber = Word;
   }
 
-  if (Index == 0) throw Exception("no words");
-  if (HyphenBefore) throw Exception("a hyphen cannot end the number");
+  if (Index == 0) FailAlone(TWordsFault::NoWords, "no words");
+  if (HyphenBefore) FailAlone(TWordsFault::HyphenLast, "a hyphen cannot end the number");
   switch (State) {
     case TState::AfterMinus:
     case TState::AfterAnd:
     case TState::AfterOne:
     case TState::AfterSeparator:
-      Fail(Index, Previous, "cannot end the number");
+      Fail(TWordsFault::CannotEnd, Index, Previous, "cannot end the number");
     default:
       break;
   }

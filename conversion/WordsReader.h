@@ -3,6 +3,8 @@
 // appear here.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,18 +26,71 @@ struct TReadNumber {
 // number without a fraction whose integer part is 0 is "0".
 std::string DecimalText(const TReadNumber& Number);
 
+// Why words read as no number.
+enum class TWordsFault : uint8_t {
+  NoWords,          // "no words"
+  HyphenFirst,      // "a hyphen cannot begin the number"
+  HyphenLast,       // "a hyphen cannot end the number"
+  NotANumberWord,   // "word 2, 'tow', is not a number word"
+  CannotBegin,      // "word 1, 'and', cannot begin the number"
+  CannotFollow,     // "word 2, 'two', cannot follow 'seven'"
+  CannotEnd,        // "word 3, 'and', cannot end the number"
+  OutOfRange,       // "word 4, 'quadrillion', puts the number out of range (...)"
+  FractionTooLong,  // "word 21, 'one', makes the fraction longer than 18 significant digits"
+};
+
+// Words that read as no number: the message, and the same in parts. Word is
+// the word at fault as it stands in the text (in the text's bytes: UTF-8, or
+// Windows-1250 for the sr-1250 tables as the component keeps them) and
+// Position its number among the words, 1 for the first, as the message
+// gives them; Word is empty and Position 0 where the message names no word
+// (NoWords, HyphenFirst, HyphenLast).
+class EWordsError : public Exception {
+ public:
+  EWordsError(std::string Message, TWordsFault Fault, std::string Word, std::size_t Position)
+      : Exception(std::move(Message)), FFault(Fault), FWord(std::move(Word)), FPosition(Position) {}
+  TWordsFault Fault() const noexcept { return FFault; }
+  const std::string& Word() const noexcept { return FWord; }
+  std::size_t Position() const noexcept { return FPosition; }
+
+ private:
+  TWordsFault FFault;
+  std::string FWord;
+  std::size_t FPosition;
+};
+
 // Reads the words of one language into a number. It takes what NumberToText
 // says with these tables, with or without IgnoreOne, and is lenient in
 // spelling, never in structure:
 //   - letters in any case (ASCII, and in UTF-8 the Latin letters with
-//     diacritics and the Cyrillic ones); blanks, tabs and hyphens between
-//     words, any number of them; blanks before the first and after the last;
+//     diacritics and the Cyrillic ones), precomposed or as a letter and its
+//     combining mark ("c" and U+030C for "č");
+//   - between words any number of blanks, tabs and hyphens, and in UTF-8 the
+//     Unicode spaces, the dashes U+2010 to U+2015 and the minus sign U+2212
+//     (in a single-byte code page also the no-break space 0xA0 and the en and
+//     em dashes 0x96 and 0x97); blanks before the first word and after the
+//     last; U+2212 before the first word is the minus word;
 //   - any form of a word: a name with or without its feminine form, an order
 //     word in any of its four forms, whatever its multiplier;
+//   - a word with the Latin letters č, ć, š, ž or đ also without their
+//     diacritics (c, c, s, z, and dj or d);
 //   - an order word without a multiplier stands for one of it ("thousand",
 //     "hiljadu", and also "hiljada");
 //   - the AndWords ("and") between two words of the integer part, and the
-//     OneWords ("a") for one right before an order word.
+//     OneWords ("a") for one right before an order word;
+//   - 11 to 99 hundreds ("twelve hundred", "nineteen hundred and five") where
+//     the tables have orders of 10^2 and 10^3, below the order said before
+//     them ("one million twelve hundred"; "one thousand twelve hundred" is
+//     refused);
+//   - the decimal separator without a whole part before it ("point five").
+// Serbian tables (those whose word for 100 is "sto" or "сто") bring their
+// language's own spellings: "i" ("и") as an and-word, the hundreds in their
+// common variants (dvesta, dvesto and dvjesta; trista and tristo; četiristo
+// and četristo; šeststo and šesto; petnaest besides the historic table's
+// petanest; ijekavian dvije for dve), and a digit with a form of "stotina"
+// for its hundreds ("četiri stotine", "stotinu"). Tables written without the
+// letters č, ć, š, ž and đ (the plain ASCII ones) take these spellings
+// without them only.
 // The structure must be one that NumberToText could give: the words of the
 // names table in its greedy order, each order's multiplier below the next
 // order up, orders falling from left to right, "zero" only alone before the
@@ -50,13 +105,13 @@ class TWordsReader {
   // languages also "and" and "a".
   explicit TWordsReader(const TNumberToText& Words);
 
-  // Raises Exception naming the first word at fault and its place: "no
+  // Raises EWordsError naming the first word at fault and its place: "no
   // words", "word 2, 'tow', is not a number word", "word 2, 'two', cannot
-  // follow 'seven'", "word 1, 'point', cannot begin the number", "word 3,
-  // 'and', cannot end the number", "a hyphen cannot begin the number", "word
-  // 4, 'quadrillion', puts the number out of range (-9223372036854775807 to
-  // 9223372036854775807)" and "word 25, 'one', is a fraction digit beyond
-  // the 18th significant one".
+  // follow 'seven'", "word 1, 'and', cannot begin the number", "word 3,
+  // 'and', cannot end the number", "a hyphen cannot begin the number", "a
+  // hyphen cannot end the number", "word 4, 'quadrillion', puts the number
+  // out of range (-9223372036854775807 to 9223372036854775807)" and "word 21,
+  // 'one', makes the fraction longer than 18 significant digits".
   TReadNumber Read(std::string_view Text) const;
 
   // The number in words as NumberToText says it with these tables, one blank
@@ -67,7 +122,8 @@ class TWordsReader {
   const TNumberOrders& Orders() const noexcept { return FOrders; }
 
  private:
-  enum class TKind : uint8_t { Name, Order, Minus, DecimalSeparator, And, One };
+  // Hundred: a noun of 100 that a digit before it multiplies ("stotine").
+  enum class TKind : uint8_t { Name, Order, Minus, DecimalSeparator, And, One, Hundred };
   struct TEntry {
     TKind Kind;
     int64_t Value;  // a name's value; an order's exponent
@@ -76,7 +132,7 @@ class TWordsReader {
     int64_t Slack;
   };
   struct TSlot {
-    std::string Key;  // the word in lower case; empty for a free slot
+    std::string Key;  // the word folded (WordsReaderInternal::Lower); empty for a free slot
     uint64_t Hash;
     TEntry Entry;
   };
@@ -88,10 +144,16 @@ class TWordsReader {
   std::vector<TSlot> FSlots;        // open addressing by the hash of Key, a power of two of them
   std::size_t FLongest = 0;         // bytes of the longest word
   std::vector<int32_t> FExponents;  // the usable ones, 1 to 18, ascending
+  // Whether the tables are UTF-8 (else a single-byte code page), and the
+  // classes of the bytes of a text (WordsReaderInternal::TByteClass).
+  bool FUtf8 = true;
+  std::array<uint8_t, 256> FByteClasses{};
 
   // Word's entry (the first given to it keeps it); Words are gathered first,
   // then laid out into the slots.
   void Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const;
+  // The language's own spellings and the words without diacritics.
+  void AddVariants(std::vector<TSlot>& Words) const;
   const TEntry* Find(std::string_view Lower, uint64_t Hash) const;
   // The smallest exponent above E; 0 for none.
   int32_t NextExponent(int32_t E) const;

@@ -1,12 +1,18 @@
-// The word table of the reader: every form of every word of the tables,
-// folded to lower case and laid out for lookup by a hash taken while folding.
+// The word table of the reader: every form of every word of the tables, the
+// language's own spellings beside them, folded (lower case, composed
+// letters) and laid out for lookup by a hash taken while folding.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "conversion/WordsReader.h"
+#include "conversion/internal/WordsCompositions.h"
 #include "conversion/internal/WordsFolding.h"
 
 namespace {
+
+using WordsReaderInternal::HasSeparator;
+using WordsReaderInternal::Lower;
 
 // The lower-case letter of a code point of two UTF-8 bytes: Latin-1 letters,
 // Latin Extended-A (č, ć, š, ž, đ, ...) and Cyrillic (including ђ, ј, љ, њ,
@@ -20,36 +26,242 @@ uint32_t LowerCodePoint(uint32_t C) {
   return C;
 }
 
+constexpr uint64_t HashBasis = 14695981039346656037u;
+constexpr uint64_t HashPrime = 1099511628211u;
+
+uint64_t HashOf(const char* Bytes, std::size_t Length) {
+  uint64_t Hash = HashBasis;
+  for (std::size_t I = 0; I < Length; ++I) Hash = (Hash ^ static_cast<unsigned char>(Bytes[I])) * HashPrime;
+  return Hash;
+}
+
+bool IsUtf8(std::string_view Text) {
+  for (std::size_t I = 0; I < Text.size();) {
+    const auto Lead = static_cast<unsigned char>(Text[I]);
+    std::size_t Length = 1;
+    uint32_t Code = Lead;
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+      Length = 2;
+      Code = Lead & 0x1F;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+      Length = 3;
+      Code = Lead & 0x0F;
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+      Length = 4;
+      Code = Lead & 0x07;
+    } else if (Lead >= 0x80) {
+      return false;
+    }
+    if (I + Length > Text.size()) return false;
+    for (std::size_t K = 1; K < Length; ++K) {
+      const auto Next = static_cast<unsigned char>(Text[I + K]);
+      if ((Next & 0xC0) != 0x80) return false;
+      Code = (Code << 6) | (Next & 0x3F);
+    }
+    const uint32_t Least = Length == 1 ? 0 : Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
+    if (Code < Least || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+    I += Length;
+  }
+  return true;
+}
+
+// The Latin letters with diacritics that may be written without them, in
+// lower case: in UTF-8, and in Windows-1250 (the single-byte tables), with
+// the letters written in their place. đ is written dj or d.
+struct TDiacritic {
+  const char* Utf8;
+  char Windows1250;
+  const char* Plain[2];
+};
+constexpr TDiacritic Diacritics[] = {
+    {"\xC4\x8D", '\xE8', {"c", nullptr}},  // č
+    {"\xC4\x87", '\xE6', {"c", nullptr}},  // ć
+    {"\xC5\xA1", '\x9A', {"s", nullptr}},  // š
+    {"\xC5\xBE", '\x9E', {"z", nullptr}},  // ž
+    {"\xC4\x91", '\xF0', {"dj", "d"}},     // đ
+};
+
+bool HasDiacritic(std::string_view Key, bool Utf8) {
+  return std::any_of(std::begin(Diacritics), std::end(Diacritics), [&](const TDiacritic& D) {
+    return Utf8 ? Key.find(D.Utf8) != std::string_view::npos
+                : Key.find(D.Windows1250) != std::string_view::npos;
+  });
+}
+
+// Key with every letter of Diacritics written plain: đ as dj (Choice 0) or d
+// (Choice 1).
+std::string Plain(std::string_view Key, bool Utf8, int Choice) {
+  std::string Result;
+  for (std::size_t I = 0; I < Key.size();) {
+    const TDiacritic* Found = nullptr;
+    for (const TDiacritic& D : Diacritics) {
+      if (Utf8 ? Key.substr(I, 2) == D.Utf8 : Key[I] == D.Windows1250) Found = &D;
+    }
+    if (!Found) {
+      Result += Key[I++];
+      continue;
+    }
+    Result += Found->Plain[Found->Plain[1] ? Choice : 0];
+    I += Utf8 ? 2 : 1;
+  }
+  return Result;
+}
+
+// Word (UTF-8) in the tables' bytes: itself in UTF-8; in Windows-1250 with
+// the letters of Diacritics written in their bytes, or empty where it has
+// other letters beyond ASCII.
+std::string InTablesBytes(std::string_view Word, bool Utf8) {
+  if (Utf8) return std::string(Word);
+  std::string Result;
+  for (std::size_t I = 0; I < Word.size();) {
+    if (static_cast<unsigned char>(Word[I]) < 0x80) {
+      Result += Word[I++];
+      continue;
+    }
+    const auto Found = std::find_if(std::begin(Diacritics), std::end(Diacritics),
+                                    [&](const TDiacritic& D) { return Word.substr(I, 2) == D.Utf8; });
+    if (Found == std::end(Diacritics)) return {};
+    Result += Found->Windows1250;
+    I += 2;
+  }
+  return Result;
+}
+
+// The spellings of Serbian that NumberToText's tables leave out, in either
+// script. A family applies to tables whose word for 100 is its Hundred.
+struct TSpelling {
+  int64_t Value;
+  const char* Words[4];
+};
+struct TFamily {
+  const char* Hundred;
+  const char* And;              // between two words of the integer part, as "and"
+  const char* HundredNouns[3];  // the forms of "stotina", which a digit before them multiplies
+  TSpelling Spellings[6];       // other spellings of the names of Value
+};
+constexpr TFamily Families[] = {
+    {"sto",
+     "i",
+     {"stotina", "stotine", "stotinu"},
+     {
+         {2, {"dvije"}},
+         {15, {"petnaest"}},
+         {200, {"dvesta", "dvesto", "dvjesta", "dvjesto"}},
+         {300, {"trista", "tristo"}},
+         {400,
+          {"\xC4\x8D"
+           "etiristo",
+           "\xC4\x8D"
+           "etristo"}},  // četiristo, četristo
+         {600,
+          {"\xC5\xA1"
+           "eststo",
+           "\xC5\xA1"
+           "esto"}},  // šeststo, šesto
+     }},
+    {"\xD1\x81\xD1\x82\xD0\xBE",                                    // сто
+     "\xD0\xB8",                                                    // и
+     {"\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0",   // стотина
+      "\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB5",   // стотине
+      "\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD1\x83"},  // стотину
+     {
+         {2, {"\xD0\xB4\xD0\xB2\xD0\xB8\xD1\x98\xD0\xB5"}},                           // двије
+         {15, {"\xD0\xBF\xD0\xB5\xD1\x82\xD0\xBD\xD0\xB0\xD0\xB5\xD1\x81\xD1\x82"}},  // петнаест
+         {200,
+          {"\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\xD0\xB0",            // двеста
+           "\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE",            // двесто
+           "\xD0\xB4\xD0\xB2\xD1\x98\xD0\xB5\xD1\x81\xD1\x82\xD0\xB0",    // двјеста
+           "\xD0\xB4\xD0\xB2\xD1\x98\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE"}},  // двјесто
+         {300,
+          {"\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xB0",    // триста
+           "\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE"}},  // тристо
+         {400,
+          {"\xD1\x87\xD0\xB5\xD1\x82\xD0\xB8\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE",  // четиристо
+           "\xD1\x87\xD0\xB5\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE"}},        // четристо
+         {600,
+          {"\xD1\x88\xD0\xB5\xD1\x81\xD1\x82\xD1\x81\xD1\x82\xD0\xBE",  // шестсто
+           "\xD1\x88\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE"}},                // шесто
+     }},
+};
+
 }  // namespace
 
 namespace WordsReaderInternal {
 
-uint64_t Lower(std::string_view Word, char* Out) {
-  uint64_t Hash = 14695981039346656037u;
+TByteClasses ByteClasses(bool Utf8) {
+  TByteClasses Classes{};
+  Classes[static_cast<unsigned char>(' ')] = BlankByte;
+  Classes[static_cast<unsigned char>('\t')] = BlankByte;
+  Classes[static_cast<unsigned char>('-')] = HyphenByte;
+  if (Utf8) {
+    for (const unsigned char Lead : {0xC2, 0xE1, 0xE2, 0xE3}) Classes[Lead] = WideLead;
+  } else {
+    Classes[0xA0] = BlankByte;
+    Classes[0x96] = HyphenByte;
+    Classes[0x97] = HyphenByte;
+  }
+  return Classes;
+}
+
+bool HasSeparator(std::string_view Text, const TByteClasses& Classes) {
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const uint8_t Class = Classes[static_cast<unsigned char>(Text[I])];
+    std::size_t Length = 0;
+    if (Class == BlankByte || Class == HyphenByte ||
+        (Class == WideLead && WideSeparator(Text, I, Length) != TSeparator::None))
+      return true;
+  }
+  return false;
+}
+
+uint64_t Lower(std::string_view Word, char* Out, std::size_t& Length) {
+  uint64_t Hash = HashBasis;
+  std::size_t O = 0;
   for (std::size_t I = 0; I < Word.size(); ++I) {
     auto C = static_cast<unsigned char>(Word[I]);
-    if (C >= 'A' && C <= 'Z') C += 'a' - 'A';
+    if (C < 0x80) {
+      if (C >= 'A' && C <= 'Z') C += 'a' - 'A';
+      Out[O++] = static_cast<char>(C);
+      Hash = (Hash ^ C) * HashPrime;
+      continue;
+    }
     if (C >= 0xC2 && C <= 0xDF && I + 1 < Word.size()) {
       const auto Next = static_cast<unsigned char>(Word[I + 1]);
       if ((Next & 0xC0) == 0x80) {
-        const uint32_t Small = LowerCodePoint(((C & 0x1Fu) << 6) | (Next & 0x3Fu));
-        C = static_cast<unsigned char>(0xC0 | (Small >> 6));
-        Out[I] = static_cast<char>(C);
-        Hash = (Hash ^ C) * 1099511628211u;
-        C = static_cast<unsigned char>(0x80 | (Small & 0x3F));
+        const uint32_t Code = ((C & 0x1Fu) << 6) | (Next & 0x3Fu);
+        uint32_t Small = LowerCodePoint(Code);
         ++I;
+        if (Code >= 0x300 && Code <= 0x36F && O > 0) {
+          // A combining mark: with the letter before it (ASCII or two bytes),
+          // the one letter they make, in that letter's place.
+          const std::size_t Last =
+              O >= 2 && (static_cast<unsigned char>(Out[O - 1]) & 0xC0) == 0x80 ? O - 2 : O - 1;
+          const auto First = static_cast<unsigned char>(Out[Last]);
+          uint32_t Base = 0x110000;
+          if (Last == O - 1 && First < 0x80)
+            Base = First;
+          else if (Last == O - 2 && First >= 0xC2 && First <= 0xDF)
+            Base = ((First & 0x1Fu) << 6) | (static_cast<unsigned char>(Out[O - 1]) & 0x3Fu);
+          if (const uint32_t Composed = Base < 0x110000 ? WordsReaderInternal::Compose(Base, Code) : 0) {
+            O = Last;
+            Hash = HashOf(Out, O);
+            Small = LowerCodePoint(Composed);
+          }
+        }
+        C = static_cast<unsigned char>(0xC0 | (Small >> 6));
+        Out[O++] = static_cast<char>(C);
+        Hash = (Hash ^ C) * HashPrime;
+        C = static_cast<unsigned char>(0x80 | (Small & 0x3F));
       }
     }
-    Out[I] = static_cast<char>(C);
-    Hash = (Hash ^ C) * 1099511628211u;
+    Out[O++] = static_cast<char>(C);
+    Hash = (Hash ^ C) * HashPrime;
   }
+  Length = O;
   return Hash ^ (Hash >> 32);
 }
 
 }  // namespace WordsReaderInternal
-
-using WordsReaderInternal::IsBlank;
-using WordsReaderInternal::Lower;
 
 TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
                            std::string DecimalSeparator, const std::vector<std::string>& AndWords,
@@ -58,6 +270,14 @@ TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string
       FOrders(std::move(Orders)),
       FMinusName(std::move(MinusName)),
       FDecimalSeparator(std::move(DecimalSeparator)) {
+  FUtf8 = IsUtf8(FMinusName) && IsUtf8(FDecimalSeparator);
+  for (const TNumberName& Name : FNames) FUtf8 = FUtf8 && IsUtf8(Name.Name) && IsUtf8(Name.FeminineName);
+  for (const TNumberOrder& Order : FOrders) {
+    for (const std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
+      FUtf8 = FUtf8 && IsUtf8(*Form);
+  }
+  FByteClasses = WordsReaderInternal::ByteClasses(FUtf8);
+
   std::vector<TSlot> Words;
   Add(Words, FMinusName, TKind::Minus, 0);
   Add(Words, FDecimalSeparator, TKind::DecimalSeparator, 0);
@@ -80,6 +300,7 @@ TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string
   std::sort(Values.begin(), Values.end());
   std::sort(FExponents.begin(), FExponents.end());
   FExponents.erase(std::unique(FExponents.begin(), FExponents.end()), FExponents.end());
+  AddVariants(Words);
 
   std::size_t Size = 16;
   while (Size < 2 * Words.size()) Size *= 2;
@@ -106,11 +327,67 @@ TWordsReader::TWordsReader(const TNumberToText& Words)
                        ? std::vector<std::string>{"a"}
                        : std::vector<std::string>{}) {}
 
+void TWordsReader::AddVariants(std::vector<TSlot>& Words) const {
+  const bool WritesDiacritics =
+      std::any_of(Words.begin(), Words.end(), [&](const TSlot& S) { return HasDiacritic(S.Key, FUtf8); });
+  // A spelling of the family in the tables' bytes, and in plain letters
+  // where the tables write none with diacritics.
+  const auto AddSpelling = [&](const char* Word, TKind Kind, int64_t Value) {
+    const std::string Bytes = InTablesBytes(Word, FUtf8);
+    if (Bytes.empty()) return;
+    if (WritesDiacritics || !HasDiacritic(Bytes, FUtf8)) {
+      Add(Words, Bytes, Kind, Value);
+      return;
+    }
+    for (const int Choice : {0, 1}) Add(Words, Plain(Bytes, FUtf8, Choice), Kind, Value);
+  };
+  const auto HasName = [&](int64_t Value) {
+    return std::any_of(FNames.begin(), FNames.end(), [&](const TNumberName& N) { return N.Value == Value; });
+  };
+  const bool HasHundredOrder = std::binary_search(FExponents.begin(), FExponents.end(), 2);
+  for (const TFamily& Family : Families) {
+    std::string Hundred(InTablesBytes(Family.Hundred, FUtf8));
+    const bool Applies =
+        !Hundred.empty() && std::any_of(FNames.begin(), FNames.end(), [&](const TNumberName& N) {
+          if (N.Value != 100) return false;
+          for (const std::string* Name : {&N.Name, &N.FeminineName}) {
+            std::string Key(Name->size(), '\0');
+            std::size_t Length = 0;
+            Lower(*Name, Key.data(), Length);
+            Key.resize(Length);
+            if (Key == Hundred) return true;
+          }
+          return false;
+        });
+    if (!Applies) continue;
+    AddSpelling(Family.And, TKind::And, 0);
+    if (!HasHundredOrder) {
+      for (const char* Noun : Family.HundredNouns) AddSpelling(Noun, TKind::Hundred, 100);
+    }
+    for (const TSpelling& Spelling : Family.Spellings) {
+      if (!HasName(Spelling.Value)) continue;
+      for (const char* Word : Spelling.Words) {
+        if (Word) AddSpelling(Word, TKind::Name, Spelling.Value);
+      }
+    }
+  }
+  // Every word with diacritics also without them.
+  const std::size_t Count = Words.size();
+  for (std::size_t I = 0; I < Count; ++I) {
+    if (!HasDiacritic(Words[I].Key, FUtf8)) continue;
+    const std::string Key = Words[I].Key;
+    const TEntry Entry = Words[I].Entry;
+    for (const int Choice : {0, 1}) Add(Words, Plain(Key, FUtf8, Choice), Entry.Kind, Entry.Value);
+  }
+}
+
 void TWordsReader::Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const {
-  // A word with a blank or a hyphen in it could never be read as one word.
-  if (Word.empty() || std::any_of(Word.begin(), Word.end(), IsBlank)) return;
+  // A word with a separator in it could never be read as one word.
+  if (Word.empty() || HasSeparator(Word, FByteClasses)) return;
   std::string Key(Word.size(), '\0');
-  const uint64_t Hash = Lower(Word, Key.data());
+  std::size_t Length = 0;
+  const uint64_t Hash = Lower(Word, Key.data(), Length);
+  Key.resize(Length);
   if (std::none_of(Words.begin(), Words.end(), [&Key](const TSlot& S) { return S.Key == Key; }))
     Words.push_back(TSlot{std::move(Key), Hash, TEntry{Kind, Value, 0}});
 }

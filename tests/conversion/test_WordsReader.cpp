@@ -246,7 +246,7 @@ TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
     UseVocabulary(Words, SerbianStandardVocabulary(Case.Script));
     const TWordsReader Reader(Words);
     if (!Case.Decimal) {
-      EXPECT_THROW_MSG(Reader.Read(Case.Text), Exception, Case.Canonical);
+      EXPECT_THROW_MSG(Reader.Read(Case.Text), EWordsError, Case.Canonical);
       continue;
     }
     const TReadNumber Read = Reader.Read(Case.Text);
@@ -310,13 +310,12 @@ TEST(WordsReader, RefusesWhatTheComponentCouldNotSay) {
       {nlEnglishUS, "thousand thousand", "word 2, 'thousand', cannot follow 'thousand'"},
       {nlEnglishUS, "ten one", "word 2, 'one', cannot follow 'ten'"},
       {nlEnglishUS, "twenty Twenty", "word 2, 'Twenty', cannot follow 'twenty'"},
-      {nlEnglishUS, "twelve hundred", "word 2, 'hundred', cannot follow 'twelve'"},
+      {nlEnglishUS, "ten hundred", "word 2, 'hundred', cannot follow 'ten'"},
       {nlEnglishUS, "one hundred one hundred", "word 4, 'hundred', cannot follow 'one'"},
       {nlEnglishUS, "one thousand hundred thousand", "word 4, 'thousand', cannot follow 'hundred'"},
       {nlEnglishUS, "one million two million", "word 4, 'million', cannot follow 'two'"},
       {nlEnglishUS, "one thousand million", "word 3, 'million', cannot follow 'thousand'"},
       {nlEnglishUS, "seven and two", "word 3, 'two', cannot follow 'seven'"},
-      {nlEnglishUS, "point five", "word 1, 'point', cannot begin the number"},
       {nlEnglishUS, "and five", "word 1, 'and', cannot begin the number"},
       {nlEnglishUS, "two hundred and", "word 3, 'and', cannot end the number"},
       {nlEnglishUS, "one and and two", "word 3, 'and', cannot follow 'and'"},
@@ -352,7 +351,7 @@ TEST(WordsReader, RefusesWhatTheComponentCouldNotSay) {
   };
   for (const auto& Case : Cases) {
     const TWordsReader Reader = ReaderOf(Case.Language);
-    EXPECT_THROW_MSG(Reader.Read(Case.Text), Exception, Case.Message);
+    EXPECT_THROW_MSG(Reader.Read(Case.Text), EWordsError, Case.Message);
   }
 }
 
@@ -366,10 +365,10 @@ TEST(WordsReader, RefusesOneBeyondTheGreatestNumberOfEitherSign) {
     const std::size_t Words = std::count(Text.begin(), Text.end(), ' ') + 1;
     const std::string Last = Language < nlSerbian ? "eight" : "osam";
     const std::string Message = "word " + std::to_string(Words) + ", '" + Last + "', " + OutOfRange;
-    EXPECT_THROW_MSG(Reader.Read(Text), Exception, Message);
+    EXPECT_THROW_MSG(Reader.Read(Text), EWordsError, Message);
     const std::string NegativeMessage =
         "word " + std::to_string(Words + 1) + ", '" + Last + "', " + OutOfRange;
-    EXPECT_THROW_MSG(Reader.Read("minus " + Text), Exception, NegativeMessage);
+    EXPECT_THROW_MSG(Reader.Read("minus " + Text), EWordsError, NegativeMessage);
   }
 }
 
