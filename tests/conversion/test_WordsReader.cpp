@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,28 +21,71 @@ constexpr int64_t Max = std::numeric_limits<int64_t>::max();
 
 const std::vector<TNumberLanguage> Languages = {nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont};
 
-// Every language the component speaks: the built-in ones, and standard
-// Serbian in both scripts under nlCustom.
+// The tables of nlSerbianFont in UTF-8, as ostrilo-convert reads them: their
+// only bytes beyond ASCII are č (0xE8) and š (0x9A).
+std::string FromWindows1250(const std::string& Text) {
+  std::string Out;
+  for (const char C : Text) {
+    if (C == '\xE8')
+      Out += "č";
+    else if (C == '\x9A')
+      Out += "š";
+    else
+      Out += C;
+  }
+  return Out;
+}
+
+void UseSerbian1250InUtf8(TNumberToText& Words) {
+  Words.SetLanguage(nlSerbianFont);
+  TNumberNames Names = Words.Names();
+  for (TNumberName& Name : Names) {
+    Name.Name = FromWindows1250(Name.Name);
+    Name.FeminineName = FromWindows1250(Name.FeminineName);
+  }
+  TNumberOrders Orders = Words.Orders();
+  for (TNumberOrder& Order : Orders) {
+    for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
+      *Form = FromWindows1250(*Form);
+  }
+  Words.SetNames(std::move(Names));
+  Words.SetOrders(std::move(Orders));
+}
+
+// Every language the component speaks: the built-in ones (sr-1250 in its own
+// bytes, and in UTF-8 as ostrilo-convert reads it), and standard Serbian in
+// both scripts under nlCustom.
 struct TLanguage {
   const char* Name;
-  TNumberLanguage Language;
-  const TNumberVocabulary* Vocabulary;
-
-  void Apply(TNumberToText& Words) const {
-    if (Vocabulary)
-      UseVocabulary(Words, *Vocabulary);
-    else
-      Words.SetLanguage(Language);
-  }
+  void (*Apply)(TNumberToText& Words);
 };
 const std::vector<TLanguage> AllLanguages = {
-    {"en-US", nlEnglishUS, nullptr},
-    {"en-GB", nlEnglishBritish, nullptr},
-    {"sr", nlSerbian, nullptr},
-    {"sr-1250", nlSerbianFont, nullptr},
-    {"sr-Latn", nlCustom, &SerbianStandardVocabulary(TSerbianScript::Latin)},
-    {"sr-Cyrl", nlCustom, &SerbianStandardVocabulary(TSerbianScript::Cyrillic)},
+    {"en-US", [](TNumberToText& W) { W.SetLanguage(nlEnglishUS); }},
+    {"en-GB", [](TNumberToText& W) { W.SetLanguage(nlEnglishBritish); }},
+    {"sr", [](TNumberToText& W) { W.SetLanguage(nlSerbian); }},
+    {"sr-1250", [](TNumberToText& W) { W.SetLanguage(nlSerbianFont); }},
+    {"sr-1250/UTF-8", UseSerbian1250InUtf8},
+    {"sr-Latn", [](TNumberToText& W) { UseVocabulary(W, SerbianStandardVocabulary(TSerbianScript::Latin)); }},
+    {"sr-Cyrl",
+     [](TNumberToText& W) { UseVocabulary(W, SerbianStandardVocabulary(TSerbianScript::Cyrillic)); }},
 };
+
+// The reader of the language named Name in AllLanguages, made once.
+const TWordsReader& ReaderNamed(const std::string& Name) {
+  static const std::vector<TWordsReader> Readers = [] {
+    std::vector<TWordsReader> Result;
+    for (const TLanguage& Language : AllLanguages) {
+      TNumberToText Words(nullptr);
+      Language.Apply(Words);
+      Result.emplace_back(Words);
+    }
+    return Result;
+  }();
+  for (std::size_t I = 0; I < AllLanguages.size(); ++I) {
+    if (AllLanguages[I].Name == Name) return Readers[I];
+  }
+  throw std::invalid_argument("no language " + Name);
+}
 
 std::string Spoken(TNumberLanguage Language, long double Number, bool IgnoreOne = false) {
   TNumberToText Words(nullptr);
@@ -369,6 +413,349 @@ TEST(WordsReader, RefusesOneBeyondTheGreatestNumberOfEitherSign) {
     const std::string NegativeMessage =
         "word " + std::to_string(Words + 1) + ", '" + Last + "', " + OutOfRange;
     EXPECT_THROW_MSG(Reader.Read("minus " + Text), EWordsError, NegativeMessage);
+  }
+}
+
+// A text and what it reads as, in the language named in AllLanguages.
+struct TReading {
+  const char* Language;
+  std::string Text;
+  const char* Decimal;
+};
+
+void ExpectReadings(const std::vector<TReading>& Cases) {
+  for (const TReading& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Language) + ": " + Case.Text);
+    try {
+      EXPECT_EQ(DecimalText(ReaderNamed(Case.Language).Read(Case.Text)), Case.Decimal);
+    } catch (const Exception& Error) {
+      ADD_FAILURE() << "raised " << Error.Message();
+    }
+  }
+}
+
+// A text and the message it is refused with.
+struct TRefusal {
+  const char* Language;
+  std::string Text;
+  std::string Message;
+};
+
+void ExpectRefusals(const std::vector<TRefusal>& Cases) {
+  for (const TRefusal& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Language) + ": " + Case.Text);
+    EXPECT_THROW_MSG(ReaderNamed(Case.Language).Read(Case.Text), EWordsError, Case.Message);
+  }
+}
+
+TEST(WordsReader, TakesUnicodeSpacesAndDashesBetweenWordsAndTheMinusSignForMinus) {
+  ExpectReadings({
+      {"en-US", "two\u00A0hundred", "200"},
+      {"en-US", "\u3000one\u2009thousand\u202Ftwo\u205Fhundred\u1680five\u2000", "1205"},
+      {"en-US", "twenty\u2010one", "21"},
+      {"en-US", "twenty\u2013one", "21"},
+      {"en-US", "twenty \u2014 one", "21"},
+      {"en-US", "twenty\u2015one", "21"},
+      {"en-US", "twenty\u2212one", "21"},
+      {"en-US", "\u2212five", "-5"},
+      {"en-US", "\u2212 zero point five", "-0.5"},
+      {"en-US", "  \u2212\u2212\u00A0five", "-5"},  // the second one a hyphen
+      {"en-GB", "one\u200Amilliard", "1000000000"},
+      {"sr", "\u2212dvadeset\u00A0jedan", "-21"},
+      {"sr-1250/UTF-8", "\u2212\u0161ezdeset\u2011\u010Detiri", "-64"},
+      {"sr-Latn", "dve\u2007hiljade\u2212\u010Detiri", "2004"},
+      {"sr-Cyrl",
+       "\u2212\u00A0\u0434\u0432\u0430\u0434\u0435\u0441\u0435\u0442\u2013\u0458\u0435\u0434\u0430\u043D",
+       "-21"},  // −двадесет–један
+      // A single-byte code page: its own no-break space and dashes.
+      {"sr-1250", "dvadeset\xA0jedan", "21"},
+      {"sr-1250", "dvadeset\x96jedan", "21"},
+      {"sr-1250", "dvadeset \x97 jedan", "21"},
+  });
+  ExpectRefusals({
+      {"en-US", "\u2010five", "a hyphen cannot begin the number"},
+      {"en-US", "-\u2212five", "a hyphen cannot begin the number"},
+      {"en-US", "five\u00A0\u2212", "a hyphen cannot end the number"},
+      {"en-US", "\u2212", "word 1, '\u2212', cannot end the number"},
+      {"en-US", "\u2212minus five", "word 2, 'minus', cannot follow '\u2212'"},
+      {"en-US", "five\u2212two", "word 2, 'two', cannot follow 'five'"},
+      {"en-US", "\u00A0\u3000", "no words"},
+      // Neither the zero-width space nor the double vertical line U+2016
+      // separates words.
+      {"en-US", "one\u200Bthousand", "word 1, 'one\u200Bthousand', is not a number word"},
+      {"en-US", "twenty\u2016one", "word 1, 'twenty\u2016one', is not a number word"},
+      // In a single-byte code page, UTF-8's no-break space is two letters.
+      {"sr-1250", "dvadeset\xC2\xA0jedan", "word 1, 'dvadeset\xC2', is not a number word"},
+  });
+}
+
+TEST(WordsReader, ReadsLettersWrittenWithCombiningMarksAsTheirComposedLetters) {
+  ExpectReadings({
+      {"sr-Latn", "c\u030Cetiri", "4"},
+      {"sr-Latn", "C\u030CETRNAEST", "14"},
+      {"sr-Latn", "s\u030Ceststo s\u030Cezdeset", "660"},
+      {"sr-1250/UTF-8", "s\u030Cezdeset c\u030Cetiri", "64"},
+      {"sr-Cyrl", "\u0434\u0432\u0435 \u0445\u0438\u0459\u0430\u0434\u0435", "2000"},
+  });
+  // The word at fault is named as it was written.
+  ExpectRefusals({
+      {"sr-Latn", "S\u030Cest c\u030Cetiri", "word 2, 'c\u030Cetiri', cannot follow 'S\u030Cest'"},
+      // A mark that makes no letter with the one before it.
+      {"sr-Latn", "c\u0308etiri", "word 1, 'c\u0308etiri', is not a number word"},
+      {"sr", "c\u030Cetiri", "word 1, 'c\u030Cetiri', is not a number word"},
+  });
+  // Letters of other tables: Czech ř, ě and í (r, e and i with a caron or an
+  // acute), Polish ę and ć, and the Cyrillic й (и and a breve).
+  const TWordsReader Custom({{0, "nula", ""},
+                             {3, "t\u0159i", ""},
+                             {5, "pi\u0119\u0107", ""},
+                             {6, "\u0161est", ""},
+                             {9, "dev\u011Bt", ""}},
+                            {{3, false, "tis\u00EDc", "", "", ""},
+                             {6, false, "\u043C\u0456\u043B\u044C\u0439\u043E\u043D", "", "", ""}},
+                            "minus", "celá");
+  const struct {
+    const char* Text;
+    const char* Decimal;
+  } Cases[] = {
+      {"tr\u030Ci", "3"},
+      {"pie\u0328c\u0301", "5"},
+      {"DEVE\u030CT TISI\u0301C", "9000"},
+      {"\u043C\u0456\u043B\u044C\u0438\u0306\u043E\u043D", "1000000"},  // мільйон
+      {"nula cela\u0301 s\u030Cest", "0.6"},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(DecimalText(Custom.Read(Case.Text)), Case.Decimal) << Case.Text;
+}
+
+TEST(WordsReader, TakesTheSerbianIWhereEnglishTakesAnd) {
+  ExpectReadings({
+      {"sr", "dvadeset i jedan", "21"},
+      {"sr", "sto i jedan", "101"},
+      {"sr", "hiljadu i jedna", "1001"},
+      {"sr", "dve hiljade i dvadeset i dva", "2022"},
+      {"sr", "milion i dvesta hiljada", "1200000"},
+      {"sr-1250",
+       "dvadeset i \xE8"
+       "etiri",
+       "24"},
+      {"sr-1250/UTF-8", "dvadeset i četiri", "24"},
+      {"sr-Latn", "Dvadeset I Jedan", "21"},
+      {"sr-Latn", "minus sto i jedan zarez pet", "-101.5"},
+      {"sr-Cyrl", "двадесет и један", "21"},
+      {"sr-Cyrl", "ДВАДЕСЕТ И ЈЕДАН", "21"},
+  });
+  ExpectRefusals({
+      {"sr", "i jedan", "word 1, 'i', cannot begin the number"},
+      {"sr", "dvadeset i", "word 2, 'i', cannot end the number"},
+      {"sr", "dva i dva", "word 3, 'dva', cannot follow 'dva'"},
+      {"sr", "dvadeset i i jedan", "word 3, 'i', cannot follow 'i'"},
+      {"sr", "pet zarez i dva", "word 3, 'i', cannot follow 'zarez'"},
+      {"sr-Latn", "minus i pet", "word 2, 'i', cannot follow 'minus'"},
+      {"sr-Cyrl", "двадесет i један", "word 2, 'i', is not a number word"},  // a Latin i
+      {"sr-Latn", "dvadeset и jedan", "word 2, 'и', is not a number word"},
+      {"en-US", "twenty i one", "word 2, 'i', is not a number word"},
+  });
+}
+
+TEST(WordsReader, ReadsSerbianLatinWithOrWithoutDiacritics) {
+  ExpectReadings({
+      {"sr-Latn", "cetiri", "4"},
+      {"sr-Latn", "sest", "6"},
+      {"sr-Latn", "CETRNAEST", "14"},
+      {"sr-Latn", "cetrdeset sest", "46"},
+      {"sr-Latn", "šezdeset cetiri", "64"},
+      {"sr-Latn", "sesnaest hiljada seststo", "16600"},
+      {"sr-1250/UTF-8", "cetiri", "4"},
+      {"sr-1250/UTF-8", "sezdeset četiri", "64"},
+      {"sr-1250",
+       "sezdeset \xE8"
+       "etiri",
+       "64"},
+      {"sr-1250",
+       "\x9A"
+       "ezdeset cetiri",
+       "64"},
+      {"sr", "sezdeset cetiri", "64"},
+  });
+  // The plain ASCII tables read plain ASCII.
+  ExpectRefusals({
+      {"sr", "četiri", "word 1, 'četiri', is not a number word"},
+      {"sr-Cyrl", "cetiri", "word 1, 'cetiri', is not a number word"},
+  });
+  // đ as dj or d, here in a made-up decimal separator.
+  const TWordsReader Reader({{0, "nula", ""}, {5, "pet", ""}}, {}, "minus", "međa");
+  for (const char* Text :
+       {"nula međa pet", "nula MEĐA pet", "nula medja pet", "nula meda pet", "nula MEDJA pet"})
+    EXPECT_EQ(DecimalText(Reader.Read(Text)), "0.5") << Text;
+  EXPECT_THROW_MSG(Reader.Read("nula mea pet"), EWordsError, "word 2, 'mea', is not a number word");
+}
+
+TEST(WordsReader, ReadsTheCommonSpellingsOfTheSerbianHundreds) {
+  ExpectReadings({
+      // The standard words, the built-in tables' words, and the variants.
+      {"sr-Latn", "dvesta", "200"},
+      {"sr-Latn", "dvesto", "200"},
+      {"sr-Latn", "dvjesta", "200"},
+      {"sr-Latn", "dvjesto", "200"},
+      {"sr-Latn", "trista", "300"},
+      {"sr-Latn", "tristo", "300"},
+      {"sr-Latn", "četiristo", "400"},
+      {"sr-Latn", "četristo", "400"},
+      {"sr-Latn", "cetristo", "400"},
+      {"sr-Latn", "šeststo", "600"},
+      {"sr-Latn", "šesto", "600"},
+      {"sr-Latn", "sesto", "600"},
+      {"sr-Latn", "dvije hiljade dvjesta", "2200"},
+      {"sr", "dvesta", "200"},
+      {"sr", "trista", "300"},
+      {"sr", "cetirsto", "400"},
+      {"sr", "cetiristo", "400"},
+      {"sr", "cetristo", "400"},
+      {"sr", "seststo", "600"},
+      {"sr", "sesto", "600"},
+      {"sr", "dvjesta", "200"},
+      {"sr", "petnaest", "15"},
+      {"sr", "petanest", "15"},
+      {"sr-1250",
+       "\xE8"
+       "etiristo",
+       "400"},
+      {"sr-1250",
+       "\x9A"
+       "eststo",
+       "600"},
+      {"sr-1250", "seststo", "600"},
+      {"sr-1250/UTF-8", "četristo", "400"},
+      {"sr-1250/UTF-8", "šeststo", "600"},
+      {"sr-Cyrl", "двесто", "200"},
+      {"sr-Cyrl", "двјеста", "200"},
+      {"sr-Cyrl", "тристо", "300"},
+      {"sr-Cyrl", "четристо", "400"},
+      {"sr-Cyrl", "шесто", "600"},
+      {"sr-Cyrl", "двије хиљаде", "2000"},
+      // A digit and a form of "stotina".
+      {"sr-Latn", "stotinu", "100"},
+      {"sr-Latn", "jedna stotina", "100"},
+      {"sr-Latn", "dve stotine", "200"},
+      {"sr-Latn", "dvije stotine", "200"},
+      {"sr-Latn", "četiri stotine", "400"},
+      {"sr-Latn", "cetiri stotine dvadeset i jedan", "421"},
+      {"sr-Latn", "devet stotina devedeset devet", "999"},
+      {"sr-Latn", "hiljadu pet stotina dvadeset", "1520"},
+      {"sr-Latn", "pet stotina hiljada", "500000"},
+      {"sr-Latn", "stotinu hiljada stotinu", "100100"},
+      {"sr", "sest stotina", "600"},
+      {"sr-1250",
+       "\x9A"
+       "est stotina",
+       "600"},
+      {"sr-1250/UTF-8", "šest stotina", "600"},
+      {"sr-Cyrl", "четири стотине", "400"},
+      {"sr-Cyrl", "стотину", "100"},
+  });
+  ExpectRefusals({
+      {"sr-Latn", "dvesta tristo", "word 2, 'tristo', cannot follow 'dvesta'"},
+      {"sr-Latn", "sto stotina", "word 2, 'stotina', cannot follow 'sto'"},
+      {"sr-Latn", "dvadeset stotina", "word 2, 'stotina', cannot follow 'dvadeset'"},
+      {"sr-Latn", "stotinu stotina", "word 2, 'stotina', cannot follow 'stotinu'"},
+      {"sr-Latn", "pet stotina dvesta", "word 3, 'dvesta', cannot follow 'stotina'"},
+      {"sr-Latn", "četiri stotine sto", "word 3, 'sto', cannot follow 'stotine'"},
+      {"sr-Latn", "nula stotina", "word 2, 'stotina', cannot follow 'nula'"},
+      {"sr-Latn", "hiljadu stotina hiljada", "word 3, 'hiljada', cannot follow 'stotina'"},
+      {"sr-Latn", "pet zarez stotina", "word 3, 'stotina', cannot follow 'zarez'"},
+      {"en-US", "dvesta", "word 1, 'dvesta', is not a number word"},
+  });
+}
+
+TEST(WordsReader, ReadsElevenToNinetyNineHundredsAndAFractionWithoutAWholePart) {
+  ExpectReadings({
+      {"en-US", "twelve hundred", "1200"},
+      {"en-US", "twelve hundred and five", "1205"},
+      {"en-US", "nineteen hundred and five", "1905"},
+      {"en-US", "eleven hundred", "1100"},
+      {"en-US", "twenty hundred", "2000"},
+      {"en-US", "ninety-nine hundred ninety-nine", "9999"},
+      {"en-US", "twelve hundred twelve", "1212"},
+      {"en-US", "minus fifteen hundred point five", "-1500.5"},
+      {"en-US", "one million twelve hundred", "1001200"},
+      {"en-GB", "Nineteen Hundred and Eighty-Four", "1984"},
+      {"en-US", "point five", "0.5"},
+      {"en-US", "POINT zero five zero", "0.05"},
+      {"en-US", "minus point five", "-0.5"},
+      {"en-US", "\u2212point two five", "-0.25"},
+      {"en-US", "minus point zero", "0"},
+      {"en-GB", "point one", "0.1"},
+      {"sr", "zarez pet", "0.5"},
+      {"sr-1250", "minus zarez nula pet", "-0.05"},
+      {"sr-Latn", "ZAREZ pet", "0.5"},
+      {"sr-Cyrl", "зарез пет", "0.5"},
+  });
+  ExpectRefusals({
+      {"en-US", "one thousand twelve hundred", "word 4, 'hundred', cannot follow 'twelve'"},
+      {"en-US", "two thousand nineteen hundred", "word 4, 'hundred', cannot follow 'nineteen'"},
+      {"en-US", "ten hundred", "word 2, 'hundred', cannot follow 'ten'"},
+      {"en-US", "one hundred hundred", "word 3, 'hundred', cannot follow 'hundred'"},
+      {"en-US", "twelve hundred thousand", "word 3, 'thousand', cannot follow 'hundred'"},
+      {"en-US", "twelve hundred one hundred", "word 4, 'hundred', cannot follow 'one'"},
+      {"en-US", "one hundred twelve hundred", "word 4, 'hundred', cannot follow 'twelve'"},
+      {"en-US", "a twelve hundred", "word 2, 'twelve', cannot follow 'a'"},
+      {"en-US", "twelve hundred hundred", "word 3, 'hundred', cannot follow 'hundred'"},
+      {"en-US", "point", "word 1, 'point', cannot end the number"},
+      {"en-US", "point twenty", "word 2, 'twenty', cannot follow 'point'"},
+      {"en-US", "point point five", "word 2, 'point', cannot follow 'point'"},
+      {"en-US", "a point five", "word 2, 'point', cannot follow 'a'"},
+      {"en-US", "point five point", "word 3, 'point', cannot follow 'five'"},
+      {"en-US", "minus and point five", "word 2, 'and', cannot follow 'minus'"},
+      {"sr-Latn", "zarez", "word 1, 'zarez', cannot end the number"},
+      {"sr-Latn", "zarez dvadeset", "word 2, 'dvadeset', cannot follow 'zarez'"},
+  });
+}
+
+TEST(WordsReader, ErrorsNameTheirFaultTheWordAsWrittenAndItsNumber) {
+  const struct {
+    const char* Language;
+    std::string Text;
+    TWordsFault Fault;
+    std::string Word;
+    std::size_t Position;
+  } Cases[] = {
+      {"en-US", "", TWordsFault::NoWords, "", 0},
+      {"en-US", "-five", TWordsFault::HyphenFirst, "", 0},
+      {"en-US", "five \u2013", TWordsFault::HyphenLast, "", 0},
+      {"en-US", "seven tow", TWordsFault::NotANumberWord, "tow", 2},
+      {"en-US", "and five", TWordsFault::CannotBegin, "and", 1},
+      {"en-US", "twenty Twenty", TWordsFault::CannotFollow, "Twenty", 2},
+      {"en-US", "two hundred and", TWordsFault::CannotEnd, "and", 3},
+      {"en-US", "\u2212", TWordsFault::CannotEnd, "\u2212", 1},
+      {"en-US", "ten thousand QUADRILLION", TWordsFault::OutOfRange, "QUADRILLION", 3},
+      {"en-US", "point" + Repeated(" one", 19), TWordsFault::FractionTooLong, "one", 20},
+      {"sr-Latn", "ŠEST  c\u030Cetiri", TWordsFault::CannotFollow, "c\u030Cetiri", 2},
+      {"sr-Cyrl", "\u2212 ДВА ДВА", TWordsFault::CannotFollow, "ДВА", 3},
+      {"sr-1250",
+       "\x9A"
+       "est \x9A"
+       "est",
+       TWordsFault::CannotFollow,
+       "\x9A"
+       "est",
+       2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    try {
+      (void)ReaderNamed(Case.Language).Read(Case.Text);
+      ADD_FAILURE() << "read";
+    } catch (const EWordsError& Error) {
+      EXPECT_EQ(Error.Fault(), Case.Fault);
+      EXPECT_EQ(Error.Word(), Case.Word);
+      EXPECT_EQ(Error.Position(), Case.Position);
+      // The message names the same word and number.
+      if (Case.Position != 0) {
+        EXPECT_TRUE(
+            Error.Message().starts_with("word " + std::to_string(Case.Position) + ", '" + Case.Word + "', "))
+            << Error.Message();
+      }
+    }
   }
 }
 
