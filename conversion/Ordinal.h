@@ -1,0 +1,53 @@
+// Ordinal numbers: in words, as the cardinal words of a TNumberToText with
+// the last word made ordinal ("twenty first", "dve hiljade dvadeset prva"),
+// and in digits ("21st", "21.").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "conversion/NumberConvert.h"
+
+// The grammatical gender of a Serbian ordinal, which agrees with its noun.
+// English ordinals have none.
+enum class TGender : uint8_t { Masculine, Feminine, Neuter };
+
+// How the last word becomes ordinal. English: "one" is "first", "twelve"
+// "twelfth", "twenty" "twentieth", any other word takes "th". Serbian, in
+// Latin or Cyrillic script: the word's ordinal adjective in the nominative
+// singular of the gender asked for (prvi, prva, prvo); a number that ends in
+// a round order (2000, 300000) makes the order ordinal and writes its
+// multiplier together with it as one word, as the orthography writes
+// compound ordinals of round numbers (dvehiljaditi, tristahiljaditi), and a
+// multiplier of one falls away (hiljaditi, milioniti).
+enum class TOrdinalRules : uint8_t { English, SerbianLatin, SerbianCyrillic };
+
+// Speaks ordinals with the tables, Separator and IgnoreOne of a
+// TNumberToText, taken when it is made: later changes to that component do
+// not reach it. The tables must be those the rules are written for: the US or
+// British English tables for English, the standard Serbian tables of the
+// script (SerbianStandardVocabulary) for Serbian. Made once and then only
+// read, it may be shared between threads.
+class TOrdinalSpeller {
+ public:
+  TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules);
+
+  // Whether Text can speak: false where the tables are not those of the rules
+  // (the built-in sr and sr-1250 tables have no ordinals).
+  bool HasOrdinals() const noexcept;
+
+  // The ordinal of N in words: the cardinal words Words gives for N with the
+  // last one made ordinal in Gender (which English ignores). Raises
+  // EConvertError for a negative N, and Exception, naming the languages that
+  // have ordinals, where HasOrdinals() is false.
+  std::string Text(int64_t N, TGender Gender) const;
+
+ private:
+  struct TData;
+  std::shared_ptr<const TData> FData;
+};
+
+// The ordinal of N in digits: English adds "st", "nd", "rd" or "th" ("21st",
+// "112th"), Serbian a full stop ("21."). Raises EConvertError for a negative N.
+std::string OrdinalDigits(int64_t N, TOrdinalRules Rules);
