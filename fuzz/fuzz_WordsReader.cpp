@@ -1,13 +1,17 @@
 // TWordsReader over any text in every built-in language. The first byte picks
 // the language; after the second byte comes either the text itself (second
 // byte even) or, when it is odd, pairs of bytes each naming one word of the
-// language's vocabulary and the blanks, hyphens and letter case around it.
+// language's vocabulary (with the language's other spellings, the words
+// without diacritics and the U+2212 minus sign) and the blanks, hyphens,
+// wide separators, letter case and combining marks around and in it.
 // When the second byte is 3 modulo 4, the bytes after it are a number instead:
-// NumberToText says it (IgnoreOne as one of its bits says), in upper case as
-// another says, and it must read back; without IgnoreOne, the reader's
-// canonical words for it must be the same words.
+// NumberToText says it (IgnoreOne as one of its bits says), in upper case, with
+// no-break spaces, with its letters decomposed or without diacritics as others
+// say, and it must read back; without IgnoreOne, the reader's canonical words
+// for it must be the same words.
 // Checks:
-//   - only Exception escapes, with one of the reader's messages;
+//   - only EWordsError escapes, with one of the reader's messages, which names
+//     the word (as it stands in the text) and the number its parts give;
 //   - a number read lies in the 64-bit range, its fraction is at most 18
 //     significant digits without a trailing zero, and zero has no sign;
 //   - the words NumberToText says for it, with and without IgnoreOne, read
@@ -26,6 +30,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
+#include "conversion/internal/WordsCompositions.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
@@ -34,22 +39,127 @@ struct TLanguage {
   std::unique_ptr<TNumberToText> Words;
   std::unique_ptr<TWordsReader> Reader;
   std::vector<std::string> Vocabulary;
+  bool Utf8 = true;  // else Windows-1250
 };
 
-// en-US, en-GB, sr, sr-1250 (its own bytes), and standard Serbian in Latin
-// and in Cyrillic script (UTF-8).
+// The tables of nlSerbianFont in UTF-8, whose only bytes beyond ASCII are č
+// (0xE8) and š (0x9A).
+std::string FromWindows1250(const std::string& Text) {
+  std::string Out;
+  for (const char C : Text) {
+    if (C == '\xE8')
+      Out += "\xC4\x8D";
+    else if (C == '\x9A')
+      Out += "\xC5\xA1";
+    else
+      Out += C;
+  }
+  return Out;
+}
+
+void UseSerbian1250InUtf8(TNumberToText& Words) {
+  Words.SetLanguage(nlSerbianFont);
+  TNumberNames Names = Words.Names();
+  for (TNumberName& Name : Names) {
+    Name.Name = FromWindows1250(Name.Name);
+    Name.FeminineName = FromWindows1250(Name.FeminineName);
+  }
+  TNumberOrders Orders = Words.Orders();
+  for (TNumberOrder& Order : Orders) {
+    for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
+      *Form = FromWindows1250(*Form);
+  }
+  Words.SetNames(std::move(Names));
+  Words.SetOrders(std::move(Orders));
+}
+
+// Text with č, ć, š, ž and đ (in either case) written without diacritics.
+std::string Plain(const std::string& Text) {
+  static const struct {
+    const char* Letter;
+    const char* Plain;
+  } Letters[] = {{"\xC4\x8D", "c"},  {"\xC4\x8C", "C"}, {"\xC4\x87", "c"}, {"\xC4\x86", "C"},
+                 {"\xC5\xA1", "s"},  {"\xC5\xA0", "S"}, {"\xC5\xBE", "z"}, {"\xC5\xBD", "Z"},
+                 {"\xC4\x91", "dj"}, {"\xC4\x90", "Dj"}};
+  std::string Out;
+  for (std::size_t I = 0; I < Text.size();) {
+    bool Found = false;
+    for (const auto& L : Letters) {
+      if (Text.compare(I, 2, L.Letter) == 0) {
+        Out += L.Plain;
+        I += 2;
+        Found = true;
+        break;
+      }
+    }
+    if (!Found) Out += Text[I++];
+  }
+  return Out;
+}
+
+// The letters of UTF-8 Text that have a canonical decomposition written as
+// their base letter and combining marks.
+void AppendDecomposed(std::string& Out, uint32_t Code) {
+  for (const WordsReaderInternal::TComposition& C : WordsReaderInternal::Compositions) {
+    if (C.Composed == Code) {
+      AppendDecomposed(Out, C.Base);
+      AppendDecomposed(Out, C.Mark);
+      return;
+    }
+  }
+  if (Code < 0x80) {
+    Out += static_cast<char>(Code);
+  } else {
+    Out += static_cast<char>(0xC0 | (Code >> 6));
+    Out += static_cast<char>(0x80 | (Code & 0x3F));
+  }
+}
+
+std::string Decomposed(const std::string& Text) {
+  std::string Out;
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const auto C = static_cast<unsigned char>(Text[I]);
+    if (C >= 0xC2 && C <= 0xDF && I + 1 < Text.size() && (Text[I + 1] & 0xC0) == 0x80) {
+      AppendDecomposed(Out, ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Text[I + 1]) & 0x3Fu));
+      ++I;
+    } else {
+      Out += Text[I];
+    }
+  }
+  return Out;
+}
+
+// en-US, en-GB, sr, sr-1250 (its own bytes), standard Serbian in Latin and
+// in Cyrillic script (UTF-8), and sr-1250 in UTF-8 as ostrilo-convert reads
+// it.
 std::vector<TLanguage> MakeLanguages() {
   std::vector<TLanguage> Languages;
-  for (int Index = 0; Index < 6; ++Index) {
+  for (int Index = 0; Index < 7; ++Index) {
     TLanguage L;
     L.Words = std::make_unique<TNumberToText>(nullptr);
     if (Index < 4)
       L.Words->SetLanguage(static_cast<TNumberLanguage>(Index));
+    else if (Index == 6)
+      UseSerbian1250InUtf8(*L.Words);
     else
       UseVocabulary(*L.Words,
                     SerbianStandardVocabulary(Index == 4 ? TSerbianScript::Latin : TSerbianScript::Cyrillic));
+    L.Utf8 = Index != 3;
     L.Reader = std::make_unique<TWordsReader>(*L.Words);
-    L.Vocabulary = {L.Words->MinusName(), L.Words->DecimalSeparator(), "and", "a", "", "x"};
+    L.Vocabulary = {L.Words->MinusName(),
+                    L.Words->DecimalSeparator(),
+                    "and",
+                    "a",
+                    "",
+                    "x",
+                    "\xE2\x88\x92",
+                    "i",
+                    "\xD0\xB8",
+                    "stotine",
+                    "stotinu",
+                    "dvesto",
+                    "dvjesta",
+                    "\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0"};  // −, и, стотина
     for (const TNumberName& Name : L.Words->Names()) {
       L.Vocabulary.push_back(Name.Name);
       if (!Name.FeminineName.empty()) L.Vocabulary.push_back(Name.FeminineName);
@@ -57,6 +167,10 @@ std::vector<TLanguage> MakeLanguages() {
     for (const TNumberOrder& Order : L.Words->Orders()) {
       for (const std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
         L.Vocabulary.push_back(*Form);
+    }
+    for (std::size_t I = 0, Count = L.Vocabulary.size(); I < Count; ++I) {
+      std::string Word = Plain(L.Vocabulary[I]);
+      if (Word != L.Vocabulary[I]) L.Vocabulary.push_back(std::move(Word));
     }
     Languages.push_back(std::move(L));
   }
@@ -69,14 +183,31 @@ std::string Describe(const TReadNumber& N) {
          std::to_string(N.FractionZeros) + "}";
 }
 
-bool IsReaderMessage(const std::string& M) {
-  return M == "no words" || M == "a hyphen cannot begin the number" ||
-         M == "a hyphen cannot end the number" || M.starts_with("word ");
+// The reader's error: one of its messages, whose word and number are those
+// of the error's parts, and the word one of Text.
+void CheckError(const std::string& Text, const EWordsError& E) {
+  const std::string& M = E.Message();
+  const bool Alone =
+      M == "no words" || M == "a hyphen cannot begin the number" || M == "a hyphen cannot end the number";
+  FUZZ_REQUIRE(Alone == (E.Position() == 0) && (!Alone || E.Word().empty()),
+               "reading " + Shown(Text) + " raised " + Shown(M) + " at word " + std::to_string(E.Position()));
+  if (Alone) return;
+  FUZZ_REQUIRE(M.starts_with("word " + std::to_string(E.Position()) + ", '" + E.Word() + "', ") &&
+                   !E.Word().empty() && Text.find(E.Word()) != std::string::npos,
+               "reading " + Shown(Text) + " raised " + Shown(M) + " naming " + Shown(E.Word()) + " as word " +
+                   std::to_string(E.Position()));
 }
 
-// Text of words from pairs of bytes: a word, then how it stands.
+// Text of words from pairs of bytes: a word, then how it stands (the gap
+// before it, its case, and in UTF-8 its letters decomposed).
 std::string Assemble(const TLanguage& L, const uint8_t* Data, std::size_t Size) {
-  static const char* const Gaps[] = {" ", " ", " ", "-", "  ", "\t", " - ", ""};
+  static const char* const Gaps[] = {" ", " ", " ", "-", "  ", "\t", " - ", "",
+                                     // no-break, thin and ideographic spaces, en and em dashes, minus sign,
+                                     // hyphen, and a no-break space among blanks
+                                     "\xC2\xA0", "\xE2\x80\x89", "\xE3\x80\x80", "\xE2\x80\x93",
+                                     "\xE2\x80\x94", "\xE2\x88\x92", "\xE2\x80\x90", " \xC2\xA0 "};
+  static const char* const Windows1250Gaps[] = {"\xA0", "\xA0", "\xA0", "\x96",
+                                                "\x97", "-",    "\x96", " \xA0 "};
   std::string Text;
   for (std::size_t I = 0; I + 1 < Size; I += 2) {
     std::string Word = L.Vocabulary[Data[I] % L.Vocabulary.size()];
@@ -87,7 +218,11 @@ std::string Assemble(const TLanguage& L, const uint8_t* Data, std::size_t Size) 
     } else if ((How & 0x20) && !Word.empty() && Word[0] >= 'a' && Word[0] <= 'z') {
       Word[0] = static_cast<char>(Word[0] - 'a' + 'A');
     }
-    if (I > 0 || (How & 0x40)) Text += Gaps[How & 7];
+    if ((How & 0x80) && L.Utf8) Word = Decomposed(Word);
+    if (I > 0 || (How & 0x40)) {
+      const unsigned Gap = How & 15;
+      Text += Gap < 8 ? Gaps[Gap] : L.Utf8 ? Gaps[Gap] : Windows1250Gaps[Gap - 8];
+    }
     Text += Word;
   }
   return Text;
@@ -103,7 +238,8 @@ TReadNumber ReadBack(const TLanguage& L, const std::string& Text, const TReadNum
 }
 
 // The number of 18 bytes: the magnitude of the integer part (8), the digits
-// of the fraction (8), its leading zeros (1) and the sign and IgnoreOne (1).
+// of the fraction (8), its leading zeros and how the words are written (1),
+// and the sign and IgnoreOne (1).
 void CheckNumber(const TLanguage& L, const uint8_t* Data, std::size_t Size) {
   uint8_t Bytes[18] = {};
   std::memcpy(Bytes, Data, std::min(Size, sizeof Bytes));
@@ -133,6 +269,15 @@ void CheckNumber(const TLanguage& L, const uint8_t* Data, std::size_t Size) {
     for (char& C : Text)
       if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
   }
+  if (Bytes[16] & 0x08) {
+    // No-break spaces between the words.
+    const std::string Space = L.Utf8 ? "\xC2\xA0" : "\xA0";
+    std::string Spaced;
+    for (const char C : Text) Spaced += C == ' ' ? Space : std::string(1, C);
+    Text = std::move(Spaced);
+  }
+  if (L.Utf8 && (Bytes[16] & 0x10)) Text = Decomposed(Text);
+  if (L.Utf8 && (Bytes[16] & 0x20)) Text = Plain(Text);
   FUZZ_REQUIRE(ReadBack(L, Text, Number, "spoken") == Number,
                "the words " + Shown(Text) + " of " + Describe(Number) + " read back differently");
 }
@@ -152,9 +297,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   TReadNumber Read;
   try {
     Read = L.Reader->Read(Text);
-  } catch (const Exception& E) {
-    FUZZ_REQUIRE(typeid(E) == typeid(Exception) && IsReaderMessage(E.Message()),
-                 "reading " + Shown(Text) + " raised " + Shown(E.Message()));
+  } catch (const EWordsError& E) {
+    FUZZ_REQUIRE(typeid(E) == typeid(EWordsError), "reading " + Shown(Text) + " raised " + typeid(E).name());
+    CheckError(Text, E);
     return 0;
   } catch (const std::exception& E) {
     FuzzFailure("reading " + Shown(Text) + " raised " + typeid(E).name() + ": " + E.what());
