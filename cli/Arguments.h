@@ -3,13 +3,12 @@
 // such as "-5" need no escape; "--" ends the options.
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "conversion/Amount.h"
-#include "conversion/NumberConvert.h"
+#include "ostrilo/ostrilo.h"
 #include "platform/core/SysUtils.h"
 
 // A command line that cannot be run: unknown subcommand or option, a missing
@@ -22,56 +21,38 @@ class EUsageError : public Exception {
 
 enum class TSubcommand { Roman, Decimal, Words, Number, Amount };
 
-// The languages of words, number and amount: the four built-in languages of
-// the component, and standard Serbian in Latin and Cyrillic script.
-enum class TLanguage : uint8_t {
-  EnglishUS,
-  EnglishBritish,
-  Serbian,
-  Serbian1250,
-  SerbianLatin,
-  SerbianCyrillic
-};
-
-// The settings of the words subcommand, applied to the component in this
-// order: Language (which resets DecimalSeparator and MinusName), then the
-// options given. The number subcommand takes Language alone.
-struct TWordsSettings {
-  TLanguage Language = TLanguage::EnglishUS;
-  bool IgnoreOne = false;
-  std::optional<std::string> Separator;
-  std::optional<std::string> DecimalSeparator;
-  std::optional<std::string> MinusName;
-  bool Raw = false;       // sr-1250: the Windows-1250 bytes as they are
-  bool Extended = false;  // read through the extended float, as the windows' component does
-};
-
-// The settings of the amount subcommand; Currency is the language's default
-// when not given.
-struct TAmountSettings {
-  TLanguage Language = TLanguage::EnglishUS;
-  std::optional<TCurrency> Currency;
-  TAmountStyle Style = TAmountStyle::Words;
-  bool IgnoreOne = false;
-  bool Raw = false;
-};
-
 struct TArguments {
   enum class TAction { Convert, Help, Version };
   TAction Action = TAction::Convert;
   TSubcommand Subcommand = TSubcommand::Roman;
   bool Canonical = false;  // decimal, number: the canonical numeral or words too
-  TWordsSettings Words;
-  TAmountSettings Amount;
+  ostrilo::Language Language = ostrilo::Language::EnglishUS;
+  ostrilo::SpellOptions Spell;  // words; amount takes IgnoreOne alone
+  bool Raw = false;             // sr-1250: the Windows-1250 bytes, option words taken as such bytes too
+  bool Extended = false;        // words: read through the extended float, as the windows do
+  std::string CurrencyCode;     // amount; empty for the language's own
+  ostrilo::Currency Currency = ostrilo::Currency::USD;  // amount: CurrencyCode checked against Language
+  ostrilo::AmountStyle Style = ostrilo::AmountStyle::Words;
   std::vector<std::string> Operands;
 };
+
+// One option, written once: its name, its value's placeholder (nullptr for a
+// switch), the subcommands that take it, its help and what it sets.
+struct TOptionSpec {
+  const char* Name;
+  const char* Value;
+  std::vector<TSubcommand> Subcommands;
+  const char* Help;  // lines of at most 54 characters, "\n" between them
+  void (*Apply)(TArguments& Arguments, const std::string& Value);
+};
+
+// Every option, in the order the help lists them.
+std::span<const TOptionSpec> OptionTable();
 
 // Reads argv[1..]; raises EUsageError.
 TArguments ParseArguments(const std::vector<std::string>& Args);
 
 const char* SubcommandName(TSubcommand Subcommand);
 
-// The words of the money of Language.
-TMoneyLanguage MoneyLanguage(TLanguage Language);
-
-extern const char* const HelpText;
+// The text of --help, made from the subcommands and OptionTable.
+std::string HelpText();

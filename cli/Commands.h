@@ -1,20 +1,19 @@
 // The conversions of ostrilo-convert, one operand at a time, through the
-// same conversion unit and Roman numeral reader as the windows.
+// library's front door (ostrilo/ostrilo.h).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/Arguments.h"
-#include "cli/Codepage.h"
-#include "conversion/NumberConvert.h"
-#include "conversion/WordsReader.h"
+#include "ostrilo/ostrilo.h"
 
 class TConverter {
  public:
   virtual ~TConverter() = default;
-  // The result line for Operand, without its line end; raises Exception with
-  // a message that names the operand.
+  // The result line for Operand, without its line end; raises an exception
+  // whose message names the operand.
   virtual std::string Convert(const std::string& Operand) = 0;
 };
 
@@ -22,12 +21,9 @@ class TConverter {
 class TRomanConverter : public TConverter {
  public:
   std::string Convert(const std::string& Operand) override;
-
- private:
-  TNumberToRoman FRoman{nullptr};
 };
 
-// decimal: the number that RomanToNumber reads, and with Canonical the
+// decimal: the number that the lenient reader reads, and with Canonical the
 // numeral of that number after a blank, as the quick query dialog's Copy
 // writes it.
 class TDecimalConverter : public TConverter {
@@ -37,50 +33,46 @@ class TDecimalConverter : public TConverter {
 
  private:
   bool FCanonical;
-  TNumberToRoman FRoman{nullptr};
 };
 
-// words: each number in the words of a TNumberToText set up as
-// TWordsSettings says: read digit for digit (ReadDecimalText), or with
-// Extended through the component's extended Number. Under sr-1250 without
-// Raw, the words are written in UTF-8 and the option words given in UTF-8
-// are taken into Windows-1250 first.
+// words: each number in words, digit for digit or with Extended through the
+// extended float. Under sr-1250 with Raw, the words are written in
+// Windows-1250, and the option words are taken as Windows-1250 bytes.
 class TWordsConverter : public TConverter {
  public:
-  explicit TWordsConverter(const TWordsSettings& Settings);
+  explicit TWordsConverter(const TArguments& Arguments);
   std::string Convert(const std::string& Operand) override;
 
  private:
-  TNumberToText FWords{nullptr};
+  ostrilo::Speller FSpeller;
   bool FExtended;
-  std::unique_ptr<TCodepageConverter> FToUtf8;
+  bool FRaw;
 };
 
-// amount: each amount of money (ReadAmount) in words, as TAmountSettings
-// says; sr-1250 is written as for words.
+// amount: each amount of money in words; sr-1250 is written as for words.
 class TAmountConverter : public TConverter {
  public:
-  explicit TAmountConverter(const TAmountSettings& Settings);
+  explicit TAmountConverter(const TArguments& Arguments);
   std::string Convert(const std::string& Operand) override;
 
  private:
-  TNumberToText FWords{nullptr};
-  const TMoneyWords& FMoney;
-  TAmountStyle FStyle;
-  std::unique_ptr<TCodepageConverter> FToUtf8;
+  ostrilo::Speller FSpeller;
+  ostrilo::Currency FCurrency;
+  ostrilo::AmountStyle FStyle;
+  bool FRaw;
 };
 
-// number: the number that the words of Language say, in decimal digits, and
-// with Canonical the words that words writes for it after a blank. Under
-// sr-1250 the text is read, and the words written, in UTF-8.
+// number: the number that the words of the language say, in decimal digits,
+// and with Canonical the words that words writes for it after a blank.
 class TNumberConverter : public TConverter {
  public:
-  TNumberConverter(TLanguage Language, bool Canonical);
+  TNumberConverter(ostrilo::Language Language, bool Canonical) : FReader(Language), FCanonical(Canonical) {}
   std::string Convert(const std::string& Operand) override;
 
  private:
+  ostrilo::Reader FReader;
   bool FCanonical;
-  std::unique_ptr<TWordsReader> FReader;
 };
 
+// Raises EUsageError for option words that the language cannot write.
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments);

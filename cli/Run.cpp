@@ -1,12 +1,34 @@
 #include "cli/Run.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
+
+// Whether a read of standard input would wait: nothing is there to read yet
+// and the input has not ended (a pipe or a terminal with no line pending).
+bool InputWouldBlock() {
+  pollfd Input{STDIN_FILENO, POLLIN, 0};
+  int Ready;
+  do {
+    Ready = poll(&Input, 1, 0);
+  } while (Ready < 0 && errno == EINTR);
+  return Ready == 0;
+}
+
+// The operand within Text: without the blanks (spaces and tabs) around it,
+// and, for the first operand, without a UTF-8 byte-order mark before it.
+std::string_view Operand(std::string_view Text, bool First) {
+  if (First && Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+  const std::size_t Begin = Text.find_first_not_of(" \t");
+  if (Begin == std::string_view::npos) return {};
+  return Text.substr(Begin, Text.find_last_not_of(" \t") - Begin + 1);
+}
 
 // Standard output in large blocks, written with write(2): the results of a
 // million lines leave in a few hundred calls. The first error stops the
@@ -47,6 +69,10 @@ class TOutput {
 // the next read, so a line typed at a terminal is answered at once.
 class TLineReader {
  public:
+  // Output is flushed before every read that would wait for more input, so
+  // that a program writing a line and waiting for its answer gets it.
+  explicit TLineReader(TOutput& Output) : FOutput(Output) {}
+
   // The next line, without its line feed and a carriage return before it;
   // false at the end of the input or after a read error.
   bool Next(std::string& Line) {
@@ -74,6 +100,7 @@ class TLineReader {
     FEnd -= FBegin;
     FBegin = 0;
     if (FEnd == FBuffer.size()) FBuffer.resize(2 * FBuffer.size());
+    if (InputWouldBlock()) FOutput.Flush();
     ssize_t Count;
     do {
       Count = read(STDIN_FILENO, FBuffer.data() + FEnd, FBuffer.size() - FEnd);
@@ -86,6 +113,7 @@ class TLineReader {
     }
   }
 
+  TOutput& FOutput;
   std::string FBuffer = std::string(std::size_t{1} << 16, '\0');
   std::size_t FBegin = 0;
   std::size_t FEnd = 0;
@@ -93,23 +121,23 @@ class TLineReader {
   int FError = 0;
 };
 
-// LineNumber is 0 for an operand of the command line.
-void Report(TOutput& Output, const char* Command, uint64_t LineNumber, const char* Message) {
+// LineNumber is 0 for an operand of the command line. The message is
+// written whole, whatever bytes it holds.
+void Report(TOutput& Output, const char* Command, uint64_t LineNumber, std::string_view Message) {
   // Results written so far go first, so that a terminal or a file shared by
   // both streams shows them in order.
   Output.Flush();
-  if (LineNumber == 0) {
-    std::fprintf(stderr, "ostrilo-convert: %s: %s\n", Command, Message);
-  } else {
-    std::fprintf(stderr, "ostrilo-convert: %s: line %llu: %s\n", Command,
-                 static_cast<unsigned long long>(LineNumber), Message);
-  }
+  std::string Line = std::string("ostrilo-convert: ") + Command + ": ";
+  if (LineNumber != 0) Line += "line " + std::to_string(LineNumber) + ": ";
+  Line.append(Message);
+  Line += '\n';
+  std::fwrite(Line.data(), 1, Line.size(), stderr);
 }
 
-bool ConvertOne(TOutput& Output, const char* Command, TConverter& Converter, const std::string& Operand,
-                uint64_t LineNumber) {
+bool ConvertOne(TOutput& Output, const char* Command, TConverter& Converter, std::string_view Text,
+                bool First, uint64_t LineNumber) {
   try {
-    Output.WriteLine(Converter.Convert(Operand));
+    Output.WriteLine(Converter.Convert(std::string(Operand(Text, First))));
     return true;
   } catch (const std::exception& Error) {
     Report(Output, Command, LineNumber, Error.what());
@@ -131,8 +159,8 @@ int Finish(TOutput& Output, bool AllConverted) {
 int RunOnOperands(const char* Command, TConverter& Converter, const std::vector<std::string>& Operands) {
   TOutput Output;
   bool AllConverted = true;
-  for (const std::string& Operand : Operands) {
-    AllConverted &= ConvertOne(Output, Command, Converter, Operand, 0);
+  for (const std::string& Text : Operands) {
+    AllConverted &= ConvertOne(Output, Command, Converter, Text, &Text == &Operands.front(), 0);
     if (Output.Error() != 0) break;
   }
   return Finish(Output, AllConverted);
@@ -141,11 +169,11 @@ int RunOnOperands(const char* Command, TConverter& Converter, const std::vector<
 int RunOnStandardInput(const char* Command, TConverter& Converter) {
   const bool Interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
   TOutput Output;
-  TLineReader Input;
+  TLineReader Input(Output);
   std::string Line;
   bool AllConverted = true;
   for (uint64_t Number = 1; Input.Next(Line); ++Number) {
-    AllConverted &= ConvertOne(Output, Command, Converter, Line, Number);
+    AllConverted &= ConvertOne(Output, Command, Converter, Line, Number == 1, Number);
     if (Interactive) Output.Flush();
     if (Output.Error() != 0) break;
   }

@@ -15,5 +15,10 @@ int RunOnOperands(const char* Command, TConverter& Converter, const std::vector<
 
 // Lines end at a line feed; a carriage return before it is dropped, and a
 // last line without one is read too. Output is written in large blocks, or
-// line by line when standard input or output is a terminal.
+// line by line when standard input or output is a terminal; what is
+// converted is always written before the program waits for more input, so
+// that another program can use it as a coprocess.
+//
+// Both take each operand without the blanks (spaces and tabs) around it, and
+// the first without a UTF-8 byte-order mark before it.
 int RunOnStandardInput(const char* Command, TConverter& Converter);

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const TArguments Arguments = ParseArguments(Args);
     switch (Arguments.Action) {
       case TArguments::TAction::Help:
-        std::fputs(HelpText, stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
       case TArguments::TAction::Version:
         std::puts("ostrilo-convert " OSTRILO_VERSION);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "conversion/internal/SplitNumber.h"
+#include "platform/core/Quote.h"
 
 namespace {
 
@@ -36,17 +37,18 @@ bool RoundsUp(std::string_view Digits, std::size_t Begin, bool LastIsOdd) {
 
 }  // namespace
 
-void RaiseWholePartOutOfRange(const std::string& S) {
-  throw EConvertError("'" + S + "' is out of range (whole part -9223372036854775807 to 9223372036854775807)");
+void RaiseWholePartOutOfRange(std::string_view S) {
+  throw EConvertError(QuoteForMessage(S) +
+                      " is out of range (whole part -9223372036854775807 to 9223372036854775807)");
 }
 
-TDecimalTextParts ScanDecimalText(const std::string& S) {
+TDecimalTextParts ScanDecimalText(std::string_view S) {
   TDecimalTextParts Parts;
   std::size_t I = 0;
   while (I < S.size() && S[I] == ' ') ++I;
   Parts.Negative = I < S.size() && S[I] == '-';
   if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
-  const std::string_view Text(S);
+  const std::string_view Text = S;
   const std::size_t WholeStart = I;
   while (I < S.size() && IsDigit(S[I])) ++I;
   Parts.Whole = Text.substr(WholeStart, I - WholeStart);
@@ -57,7 +59,7 @@ TDecimalTextParts ScanDecimalText(const std::string& S) {
   }
   bool Valid = !Parts.Whole.empty() || !Parts.Fraction.empty();
   if (!Valid && I == WholeStart && IsNonFiniteName(Text.substr(I)))
-    throw EConvertError("'" + S + "' is not a finite number");
+    throw EConvertError(QuoteForMessage(S) + " is not a finite number");
   if (Valid && I < S.size() && (S[I] == 'e' || S[I] == 'E')) {
     ++I;
     const bool NegativeExponent = I < S.size() && S[I] == '-';
@@ -69,11 +71,11 @@ TDecimalTextParts ScanDecimalText(const std::string& S) {
   }
   // A zero byte inside S is refused here too: the checked text must end
   // where S ends.
-  if (!Valid || I != S.size()) throw EConvertError("'" + S + "' is not a valid number");
+  if (!Valid || I != S.size()) throw EConvertError(QuoteForMessage(S) + " is not a valid number");
   return Parts;
 }
 
-TDecimalNumber ReadDecimalText(const std::string& S) {
+TDecimalNumber ReadDecimalText(std::string_view S) {
   const TDecimalTextParts Parts = ScanDecimalText(S);
   if (Parts.Fraction.empty() && Parts.Exponent == 0 && Parts.Whole.size() <= 18) {
     // A whole number of up to 18 digits, the most common text, fits as it
@@ -131,7 +133,9 @@ TDecimalNumber ReadDecimalText(const std::string& S) {
   Number.IntegerPart = static_cast<int64_t>(Whole);
   Number.FractionDigits = StripTrailingZeros(Scaled);
   Number.FractionZeros =
-      Number.FractionDigits == 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(Zeros, std::numeric_limits<int32_t>::max()));
+      Number.FractionDigits == 0
+          ? 0
+          : static_cast<int32_t>(std::min<int64_t>(Zeros, std::numeric_limits<int32_t>::max()));
   Number.Negative = Parts.Negative && (Number.IntegerPart != 0 || Number.FractionDigits != 0);
   return Number;
 }

@@ -22,10 +22,11 @@ struct TDecimalTextParts {
 // Splits S: leading blanks, an optional sign, digits with an optional point
 // (at least one digit, "7." and ".5" included), an optional exponent "e" or
 // "E" with an optional sign and digits, and nothing after. The parts point
-// into S. Raises EConvertError "'S' is not a finite number" for "inf",
-// "infinity" or "nan" in any case after the sign, and "'S' is not a valid
-// number" for any other text.
-TDecimalTextParts ScanDecimalText(const std::string& S);
+// into S, which must outlive them: a temporary string cannot be scanned. Raises EConvertError "'S' is not a
+// finite number" for "inf", "infinity" or "nan" in any case after the sign, and "'S' is not a valid number"
+// for any other text.
+TDecimalTextParts ScanDecimalText(std::string_view S);
+TDecimalTextParts ScanDecimalText(std::string&& S) = delete;
 
 // A number ready for NumberToText: the whole part's magnitude and the
 // fraction's significant digits, at most twelve, after FractionZeros zeros.
@@ -45,11 +46,11 @@ struct TDecimalNumber {
 // pass any text's length anyway). Raises what ScanDecimalText raises, and
 // EConvertError from RaiseWholePartOutOfRange for a whole part, after a carry
 // too, beyond 9223372036854775807.
-TDecimalNumber ReadDecimalText(const std::string& S);
+TDecimalNumber ReadDecimalText(std::string_view S);
 
 // Raises EConvertError "'S' is out of range (whole part -9223372036854775807
 // to 9223372036854775807)".
-[[noreturn]] void RaiseWholePartOutOfRange(const std::string& S);
+[[noreturn]] void RaiseWholePartOutOfRange(std::string_view S);
 
 // Number in words with the tables, Separator, IgnoreOne, DecimalSeparator and
 // MinusName of Words: the text NumberToText gives, after MinusName where the

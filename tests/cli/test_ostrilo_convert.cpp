@@ -2,6 +2,7 @@
 // arguments and standard input, and its output is compared byte for byte with
 // what the conversion unit and the Roman numeral reader give.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "conversion/Amount.h"
 #include "conversion/DecimalText.h"
 #include "conversion/NumberConvert.h"
@@ -130,13 +132,12 @@ TEST(OstriloConvertRoman, ReportsEachBadOperandAndConvertsTheOthers) {
   const TResult R = Convert({"roman", "-1", "7", "4294967296", "abc", "", "42 ", "$100000000", "-2147483649",
                              "99999999999999999999", "12", "1e3"});
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Out, "VII\nXII\n");
+  EXPECT_EQ(R.Out, "VII\nXLII\nXII\n");  // the blank after 42 is skipped
   EXPECT_EQ(R.Err,
             "ostrilo-convert: roman: '-1' is out of range (0 to 4294967295)\n"
             "ostrilo-convert: roman: '4294967296' is out of range (0 to 4294967295)\n"
             "ostrilo-convert: roman: 'abc' is not a valid integer value\n"
             "ostrilo-convert: roman: '' is not a valid integer value\n"
-            "ostrilo-convert: roman: '42 ' is not a valid integer value\n"
             "ostrilo-convert: roman: '$100000000' is not a valid integer value\n"
             "ostrilo-convert: roman: '-2147483649' is out of range (0 to 4294967295)\n"
             "ostrilo-convert: roman: '99999999999999999999' is out of range (0 to 4294967295)\n"
@@ -178,11 +179,10 @@ TEST(OstriloConvertDecimal, CanonicalWritesTheCorrectNumeralAfterTheNumber) {
 TEST(OstriloConvertDecimal, ReportsTextThatIsNoRomanNumeral) {
   const TResult R = Convert({"decimal", "XIIZ", "X I", "XIV ", "12", "X"});
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Out, "10\n");
+  EXPECT_EQ(R.Out, "14\n10\n");  // the blank after XIV is skipped
   EXPECT_EQ(R.Err,
             "ostrilo-convert: decimal: 'XIIZ' is not a valid Roman numeral\n"
             "ostrilo-convert: decimal: 'X I' is not a valid Roman numeral\n"
-            "ostrilo-convert: decimal: 'XIV ' is not a valid Roman numeral\n"
             "ostrilo-convert: decimal: '12' is not a valid Roman numeral\n");
 }
 
@@ -192,9 +192,9 @@ TEST(OstriloConvertDecimal, ReportsANumeralBeyondTheSigned32BitRange) {
   const TResult R = Convert({"decimal"}, Thousands + "DCXLVII\n" + Thousands + "M\n");
   EXPECT_EQ(R.Status, 1);
   EXPECT_EQ(R.Out, "2147483647\n");
-  EXPECT_TRUE(R.Err ==
-              "ostrilo-convert: decimal: line 2: '" + Thousands + "M' is worth more than 2147483647\n")
-      << R.Err.substr(0, 80) << "...";
+  // The message quotes the first 80 letters and says how long the line was.
+  EXPECT_EQ(R.Err, "ostrilo-convert: decimal: line 2: '" + Thousands.substr(0, 80) +
+                       "...' (2147484 bytes) is worth more than 2147483647\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -381,9 +381,8 @@ TEST(OstriloConvertWords, Serbian1250TakesTheOptionWordsInUtf8) {
 }
 
 TEST(OstriloConvertWords, RefusesTextThatIsNoDecimalNumber) {
-  const std::vector<std::string> Bad = {"",      " ",     "abc", "0x1p3", "1e",      "1e+",
-                                        "1.2.3", "12abc", "7 ",  "\t7",   "--5",     "+-5",
-                                        ".",     "-.",    "1,5", "e5",    "infinit", "nana"};
+  const std::vector<std::string> Bad = {"",    "abc", "0x1p3", "1e", "1e+", "1.2.3", "12abc",   "7 7",
+                                        "--5", "+-5", ".",     "-.", "1,5", "e5",    "infinit", "nana"};
   const TResult R = Convert(With({"words", "--", "9"}, Bad));
   EXPECT_EQ(R.Status, 1);
   EXPECT_EQ(R.Out, "nine\n");
@@ -407,7 +406,7 @@ TEST(OstriloConvertWords, SaysWhatIsWrongWithANumberItCannotSpeak) {
   for (const char* Operand : {"9223372036854775808", "-9223372036854775808", "1e19", "-1e99999"})
     Expected +=
         std::string("ostrilo-convert: words: '") + Operand + "' is out of range " + WholePartRange + "\n";
-  for (const char* Operand : {"nan", "INF", "-Infinity", " +inf"})
+  for (const char* Operand : {"nan", "INF", "-Infinity", "+inf"})
     Expected += std::string("ostrilo-convert: words: '") + Operand + "' is not a finite number\n";
   EXPECT_EQ(R.Err, Expected);
 }
@@ -688,6 +687,136 @@ TEST(OstriloConvertStream, ReportsAFailedWriteWithStatusOne) {
   EXPECT_EQ(R.Err, "ostrilo-convert: write error: No space left on device\n");
 }
 
+// Runs the program with its standard input and output on pipes, as a
+// coprocess: each line is written only once the answer to the one before has
+// arrived. Returns the answers, "<timeout>" for one that did not come within
+// five seconds while the input was still open.
+std::vector<std::string> Coprocess(const std::vector<std::string>& Args,
+                                   const std::vector<std::string>& Lines) {
+  int ToChild[2], FromChild[2];
+  EXPECT_EQ(pipe(ToChild), 0);
+  EXPECT_EQ(pipe(FromChild), 0);
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_adddup2(&Actions, ToChild[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&Actions, FromChild[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&Actions, ToChild[1]);
+  posix_spawn_file_actions_addclose(&Actions, FromChild[0]);
+  std::vector<char*> Argv{const_cast<char*>(OSTRILO_CONVERT)};
+  for (const std::string& Arg : Args) Argv.push_back(const_cast<char*>(Arg.c_str()));
+  Argv.push_back(nullptr);
+  pid_t Child;
+  EXPECT_EQ(posix_spawn(&Child, OSTRILO_CONVERT, &Actions, nullptr, Argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&Actions);
+  close(ToChild[0]);
+  close(FromChild[1]);
+
+  std::vector<std::string> Answers;
+  std::string Pending;
+  for (const std::string& Line : Lines) {
+    const std::string Sent = Line + "\n";
+    EXPECT_EQ(write(ToChild[1], Sent.data(), Sent.size()), static_cast<ssize_t>(Sent.size()));
+    std::size_t Feed;
+    while ((Feed = Pending.find('\n')) == std::string::npos) {
+      pollfd Answer{FromChild[0], POLLIN, 0};
+      char Buffer[256];
+      ssize_t Count = 0;
+      if (poll(&Answer, 1, 5000) <= 0 || (Count = read(FromChild[0], Buffer, sizeof Buffer)) <= 0) break;
+      Pending.append(Buffer, static_cast<std::size_t>(Count));
+    }
+    if (Feed == std::string::npos) {
+      Answers.push_back("<timeout>");
+      break;
+    }
+    Answers.push_back(Pending.substr(0, Feed));
+    Pending.erase(0, Feed + 1);
+  }
+  close(ToChild[1]);
+  close(FromChild[0]);
+  int Status = 0;
+  waitpid(Child, &Status, 0);
+  return Answers;
+}
+
+TEST(OstriloConvertStream, AnswersEachLineBeforeWaitingForTheNext) {
+  EXPECT_EQ(Coprocess({"words"}, {"5", "6", "-7.5"}),
+            (std::vector<std::string>{"five", "six", "minus seven point five"}));
+  EXPECT_EQ(Coprocess({"number", "--language", "sr-Latn"}, {"dvadeset dva", "sto"}),
+            (std::vector<std::string>{"22", "100"}));
+}
+
+// ---------------------------------------------------------------------------
+// text as users give it
+
+TEST(OstriloConvertText, QuotesUserTextSafelyInEveryMessage) {
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Input;
+    std::string Err;
+  };
+  const std::string Escape = "\x1b]0;PWNED\a\x1b[2J";
+  const std::string Quoted = "'\\x1b]0;PWNED\\x07\\x1b[2J'";
+  const std::vector<TCase> Cases = {
+      {{"words", Escape}, "", "ostrilo-convert: words: " + Quoted + " is not a valid number\n"},
+      {{"words"}, Escape + "\n", "ostrilo-convert: words: line 1: " + Quoted + " is not a valid number\n"},
+      {{"roman", Escape}, "", "ostrilo-convert: roman: " + Quoted + " is not a valid integer value\n"},
+      {{"decimal", Escape}, "", "ostrilo-convert: decimal: " + Quoted + " is not a valid Roman numeral\n"},
+      {{"words", "--language", Escape, "1"},
+       "",
+       "ostrilo-convert: unknown language " + Quoted +
+           " (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)\nTry 'ostrilo-convert --help' for more "
+           "information.\n"},
+      {{"words"},
+       std::string("7\0"
+                   "8\xff\n",
+                   5),
+       "ostrilo-convert: words: line 1: '7\\08\\xff' is not a valid number\n"},
+      {{"roman"},
+       std::string("1\0"
+                   "2\n",
+                   4),
+       "ostrilo-convert: roman: line 1: '1\\02' is not a valid integer value\n"},
+  };
+  for (const TCase& Case : Cases) {
+    const TResult R = Convert(Case.Args, Case.Input);
+    EXPECT_EQ(R.Err, Case.Err);
+    EXPECT_NE(R.Status, 0);
+  }
+  // A line of 50 MB is quoted by its head and its length.
+  const std::string Long(50 * 1024 * 1024, '7');
+  const TResult R = Convert({"words"}, "x" + Long + "\n");
+  EXPECT_EQ(R.Err, "ostrilo-convert: words: line 1: 'x" + Long.substr(0, 79) +
+                       "...' (52428801 bytes) is not a valid number\n");
+}
+
+TEST(OstriloConvertText, SkipsBlanksAroundEveryOperandAndAByteOrderMarkFirst) {
+  const std::string Mark = "\xEF\xBB\xBF";
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Input;
+    std::string Out;
+  };
+  const std::vector<TCase> Cases = {
+      {{"words", " 7 ", "\t-2.5\t"}, "", "seven\nminus two point five\n"},
+      {{"amount", " 7 ", "1.5 "}, "", "seven dollars\none dollar and fifty cents\n"},
+      {{"decimal", " VII", "XL\t"}, "", "7\n40\n"},
+      {{"roman", "7 "}, "", "VII\n"},
+      {{"number", " seven "}, "", "7\n"},
+      {{"words", Mark + "7", "8"}, "", "seven\neight\n"},
+      {{"decimal"}, Mark + " XIV \r\n IV\n", "14\n4\n"},
+      {{"amount", "--language", "sr-Latn"}, Mark + "21.01\n", "dvadeset jedan dinar i jedna para\n"},
+  };
+  for (const TCase& Case : Cases) {
+    const TResult R = Convert(Case.Args, Case.Input);
+    EXPECT_EQ(R.Out, Case.Out) << Case.Args.front();
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Status, 0);
+  }
+  // Only the first operand may carry the mark.
+  EXPECT_EQ(Convert({"words", "7", Mark + "8"}).Err,
+            "ostrilo-convert: words: '" + Mark + "8' is not a valid number\n");
+}
+
 // ---------------------------------------------------------------------------
 // command line
 
@@ -743,6 +872,27 @@ TEST(OstriloConvertUsage, OperandsMayLookLikeShortOptionsAndFollowDoubleDash) {
   EXPECT_EQ(R.Err, "ostrilo-convert: words: '--language' is not a valid number\n");
 }
 
+TEST(OstriloConvertUsage, TheHelpAndTheManualPageDescribeEveryOption) {
+  std::FILE* Page = std::fopen(OSTRILO_MAN_PAGE, "rb");
+  ASSERT_NE(Page, nullptr);
+  const std::string Manual = ReadAll(Page);
+  const std::string Help = Convert({"--help"}).Out;
+  for (const TOptionSpec& Option : OptionTable()) {
+    std::string Roff;  // as the page writes it: "\-\-decimal\-separator"
+    for (const char C : std::string(Option.Name)) Roff += C == '-' ? "\\-" : std::string(1, C);
+    EXPECT_NE(Manual.find(Roff), std::string::npos) << Option.Name;
+    EXPECT_NE(Help.find(std::string("  ") + Option.Name), std::string::npos) << Option.Name;
+    for (const TSubcommand Subcommand : Option.Subcommands) {
+      // The usage line of each subcommand that takes it names it.
+      const std::size_t Usage = Help.find(std::string("ostrilo-convert ") + SubcommandName(Subcommand) + " ");
+      ASSERT_NE(Usage, std::string::npos);
+      const std::size_t Next = Help.find("ostrilo-convert ", Usage + 1);
+      EXPECT_NE(Help.substr(Usage, Next - Usage).find(std::string("[") + Option.Name), std::string::npos)
+          << Option.Name << " of " << SubcommandName(Subcommand);
+    }
+  }
+}
+
 TEST(OstriloConvertUsage, HelpAndVersion) {
   for (const std::vector<std::string>& Args : {std::vector<std::string>{"--help"},
                                                {"words", "1", "--help"},
@@ -751,7 +901,8 @@ TEST(OstriloConvertUsage, HelpAndVersion) {
     const TResult R = Convert(Args);
     EXPECT_EQ(R.Status, 0);
     EXPECT_TRUE(R.Out.starts_with("Usage: ostrilo-convert roman [N...]\n")) << R.Out;
-    EXPECT_NE(R.Out.find("ostrilo-convert amount [--language L] [--currency C] [--style words|cheque]"),
+    EXPECT_NE(R.Out.find("ostrilo-convert amount [--language L] [--currency C]\n"
+                         "                              [--style words|cheque]"),
               std::string::npos);
     EXPECT_EQ(R.Err, "");
   }

@@ -92,15 +92,16 @@ TEST(DecimalText, ReadsSignWholePartAndTwelveSignificantDigits) {
 }
 
 TEST(DecimalText, RefusesTextThatIsNoNumberOrBeyondTheWholePart) {
-  for (const char* Text : {"", " ", "abc", "1e", "1e+", "1.2.3", "1,5", "12abc", "7 ", "\t7", "--5", "+-5",
-                           ".", "-.", "e5", "0x10", "1e5.5", "infinit", "nana"})
+  for (const char* Text : {"", " ", "abc", "1e", "1e+", "1.2.3", "1,5", "12abc", "7 ", "--5", "+-5", ".", "-.",
+                           "e5", "0x10", "1e5.5", "infinit", "nana"})
     EXPECT_THROW_MSG(ReadDecimalText(Text), EConvertError,
                      std::string("'") + Text + "' is not a valid number");
+  // Control characters in the message are escaped.
+  EXPECT_THROW_MSG(ReadDecimalText("\t7"), EConvertError, "'\\t7' is not a valid number");
   for (const char* Text : {"inf", "-INF", "+Infinity", " nan", "NaN"})
     EXPECT_THROW_MSG(ReadDecimalText(Text), EConvertError,
                      std::string("'") + Text + "' is not a finite number");
-  EXPECT_THROW_MSG(ReadDecimalText(std::string("7\0", 2)), EConvertError,
-                   std::string("'7\0' is not a valid number", 26));
+  EXPECT_THROW_MSG(ReadDecimalText(std::string("7\0", 2)), EConvertError, "'7\\0' is not a valid number");
   for (const char* Text :
        {"9223372036854775808", "-9223372036854775808", "1e19", "10000000000000000000", "99999999999999999999",
         "1e999999999999999999999", "9223372036854775807.9999999999995"})

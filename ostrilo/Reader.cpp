@@ -1,0 +1,46 @@
+// Number words read back through the front door.
+#include <array>
+
+#include "conversion/WordsReader.h"
+#include "ostrilo/internal/Engine.h"
+#include "ostrilo/ostrilo.h"
+
+namespace ostrilo {
+
+struct Reader::Impl {
+  explicit Impl(Language Lang) : Canonical(Lang) {
+    TNumberToText Words(nullptr);
+    internal::UseLanguage(Words, Lang);
+    Reader.emplace(Words);
+  }
+
+  std::optional<TWordsReader> Reader;
+  // The number read, in the words a speller of the language writes for it.
+  Speller Canonical;
+};
+
+Reader::Reader(Language Lang) : FImpl(std::make_unique<const Impl>(Lang)) {}
+Reader::~Reader() = default;
+Reader::Reader(Reader&&) noexcept = default;
+Reader& Reader::operator=(Reader&&) noexcept = default;
+
+ReadResult Reader::Read(std::string_view Text) const {
+  TReadNumber Number;
+  try {
+    Number = FImpl->Reader->Read(Text);
+  } catch (const std::exception& Failure) {
+    throw ReadError(internal::Naming(Text, Failure.what()), "", 0);
+  }
+  std::string Digits = DecimalText(Number);
+  std::string Canonical = FImpl->Canonical.Words(Digits);
+  return {std::move(Digits), std::move(Canonical)};
+}
+
+ReadResult ReadWords(std::string_view Text, Language Lang) {
+  static const std::array<Reader, 6> Readers = {
+      Reader(Language::EnglishUS),   Reader(Language::EnglishGB),    Reader(Language::Serbian),
+      Reader(Language::Serbian1250), Reader(Language::SerbianLatin), Reader(Language::SerbianCyrillic)};
+  return Readers[static_cast<std::size_t>(Lang)].Read(Text);
+}
+
+}  // namespace ostrilo

@@ -1,0 +1,124 @@
+// Numbers and amounts in words through the front door: the tables and their
+// lookups are made once, when the speller is.
+#include <array>
+#include <limits>
+
+#include "conversion/Amount.h"
+#include "conversion/DecimalText.h"
+#include "conversion/Extended.h"
+#include "conversion/Windows1250.h"
+#include "conversion/internal/Speaker.h"
+#include "conversion/internal/SplitNumber.h"
+#include "conversion/internal/TablesIndex.h"
+#include "ostrilo/internal/Engine.h"
+#include "ostrilo/ostrilo.h"
+#include "platform/core/SysUtils.h"
+
+namespace ostrilo {
+
+using NumberConvertInternal::Speak;
+using NumberConvertInternal::TSplitNumber;
+
+struct Speller::Impl {
+  Language Lang;
+  // The component holds the tables and the option words; it never changes
+  // once the speller is made, so the index may point into its tables.
+  TNumberToText Words{nullptr};
+  std::unique_ptr<const TNumberTablesIndex> Index;
+
+  NumberConvertInternal::TWording Wording() const {
+    return {Words.Names(),     Words.Orders(),           *Index,           Words.Separator(),
+            Words.MinusName(), Words.DecimalSeparator(), Words.IgnoreOne()};
+  }
+
+  std::string Speak(std::string_view Operand, const TSplitNumber& Number) const {
+    try {
+      return NumberConvertInternal::Speak(Wording(), Number);
+    } catch (const std::exception& Failure) {
+      throw Error(internal::Naming(Operand, Failure.what()));
+    }
+  }
+};
+
+namespace {
+
+// Option words of sr-1250 must have a Windows-1250 form, as its raw bytes are
+// written with them.
+const std::string& Checked(Language Lang, const std::string& Word, const char* Option) {
+  if (Lang != Language::Serbian1250) return Word;
+  try {
+    (void)::Utf8ToWindows1250(Word);
+  } catch (const std::exception& Failure) {
+    throw OptionError(Failure.what(), Option);
+  }
+  return Word;
+}
+
+}  // namespace
+
+Speller::Speller(Language Lang, SpellOptions Options) : FImpl(nullptr) {
+  auto Made = std::make_unique<Impl>();
+  Made->Lang = Lang;
+  TNumberToText& Words = Made->Words;
+  internal::UseLanguage(Words, Lang);
+  Words.SetSeparator(Checked(Lang, Options.Separator, "separator"));
+  Words.SetIgnoreOne(Options.IgnoreOne);
+  if (Options.DecimalSeparator)
+    Words.SetDecimalSeparator(Checked(Lang, *Options.DecimalSeparator, "decimal-separator"));
+  if (Options.Minus) Words.SetMinusName(Checked(Lang, *Options.Minus, "minus"));
+  Made->Index = std::make_unique<const TNumberTablesIndex>(Words.Names(), Words.Orders(), true);
+  FImpl = std::move(Made);
+}
+
+Speller::~Speller() = default;
+Speller::Speller(Speller&&) noexcept = default;
+Speller& Speller::operator=(Speller&&) noexcept = default;
+
+std::string Speller::Words(std::string_view DecimalText) const {
+  const TDecimalNumber Number = internal::Translating([&] { return ReadDecimalText(DecimalText); });
+  const int64_t Whole = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
+  return FImpl->Speak(DecimalText, {Whole, Number.FractionDigits, Number.FractionZeros,
+                                    Number.Negative && Number.IntegerPart == 0});
+}
+
+std::string Speller::Words(std::int64_t Number) const {
+  if (Number == std::numeric_limits<int64_t>::min())
+    internal::Translating([&] { RaiseWholePartOutOfRange(IntToStr(Number)); });
+  return FImpl->Speak(IntToStr(Number), {Number, 0, 0, false});
+}
+
+std::string Speller::ExtendedWords(std::string_view DecimalText) const {
+  const TExtended Number = internal::Translating([&] { return ReadExtended(DecimalText); });
+  TSplitNumber Split{};
+  try {
+    Split = NumberConvertInternal::SplitNumber(Number);
+    if (Split.IntegerPart == std::numeric_limits<int64_t>::min()) throw EIntOverflow("");
+  } catch (const EInvalidOp&) {
+    // An integer part beyond the signed 64-bit range (an overflowing
+    // exponent gives an infinity), -2^63 included, and a fraction whose
+    // carry passes it.
+    internal::Translating([&] { RaiseWholePartOutOfRange(DecimalText); });
+  } catch (const EIntOverflow&) {
+    internal::Translating([&] { RaiseWholePartOutOfRange(DecimalText); });
+  }
+  return FImpl->Speak(DecimalText, Split);
+}
+
+std::string Speller::Amount(std::string_view AmountText, std::string_view Code, AmountStyle Style) const {
+  return Amount(AmountText, AmountCurrency(FImpl->Lang, Code), Style);
+}
+
+std::string Speller::Amount(std::string_view AmountText, Currency Code, AmountStyle Style) const {
+  const TMoneyWords* Money =
+      MoneyWords(internal::MoneyLanguageOf(FImpl->Lang), internal::EngineCurrency(Code));
+  if (!Money) (void)AmountCurrency(FImpl->Lang, CurrencyCode(Code));  // raises
+  const TAmount Value = internal::Translating([&] { return ReadAmount(std::string(AmountText)); });
+  try {
+    return AmountToText(FImpl->Words, *Money, Value,
+                        Style == AmountStyle::Cheque ? TAmountStyle::Cheque : TAmountStyle::Words);
+  } catch (const std::exception& Failure) {
+    throw Error(internal::Naming(AmountText, Failure.what()));
+  }
+}
+
+}  // namespace ostrilo

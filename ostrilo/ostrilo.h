@@ -1,0 +1,216 @@
+// Ostrilo's library: numbers in words, amounts of money, Roman numerals, and
+// number words read back. Standard C++ only.
+//
+//   #include <ostrilo/ostrilo.h>
+//
+//   const ostrilo::Speller Cyrillic(ostrilo::Language::SerbianCyrillic);
+//   Cyrillic.Words(1234);            // "једна хиљада двеста тридесет четири"
+//   Cyrillic.Amount("21.01");        // "двадесет један динар и једна пара"
+//   ostrilo::ToRoman(1994);          // "MCMXCIV"
+//   ostrilo::ReadWords("two hundred and fifty-three", ostrilo::Language::EnglishGB).DecimalText();  // "253"
+//
+// Text is UTF-8 throughout, in every language: the Windows-1250 bytes of the
+// program's own Serbian table come only from Utf8ToWindows1250.
+//
+// Errors: every function that can fail on its input raises ostrilo::Error (or
+// a kind of it below), whose what() is the message that ostrilo-convert prints
+// for the same input. Input text in a message is quoted safely: control
+// characters and invalid UTF-8 are escaped, and a long text is cut.
+//
+// Threads: a Speller or a Reader is made once and never changes; any number
+// of threads may use one at the same time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ostrilo {
+
+// ---------------------------------------------------------------------------
+// Errors
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Words that read as no number: Word is the word at fault as it was given, and
+// Position its number among the words (1 for the first), as the message says;
+// both are empty and 0 where the fault is no single word ("no words").
+class ReadError : public Error {
+ public:
+  ReadError(const std::string& Message, std::string Word, int Position)
+      : Error(Message), FWord(std::move(Word)), FPosition(Position) {}
+  [[nodiscard]] const std::string& Word() const noexcept { return FWord; }
+  [[nodiscard]] int Position() const noexcept { return FPosition; }
+
+ private:
+  std::string FWord;
+  int FPosition;
+};
+
+// A setting the language cannot take, such as an option word with no form in
+// Windows-1250 or a currency it has no words for. Option names the setting as
+// ostrilo-convert's option does ("separator", "decimal-separator", "minus",
+// "currency").
+class OptionError : public Error {
+ public:
+  OptionError(const std::string& Message, std::string Option) : Error(Message), FOption(std::move(Option)) {}
+  [[nodiscard]] const std::string& Option() const noexcept { return FOption; }
+
+ private:
+  std::string FOption;
+};
+
+// ---------------------------------------------------------------------------
+// Languages and currencies
+
+// US and British English (British with the long scale: "milliard"), the
+// program's own Serbian table in plain ASCII ("sr") and with its Windows-1250
+// letters ("sr-1250"), and standard Serbian in Latin and Cyrillic script.
+enum class Language { EnglishUS, EnglishGB, Serbian, Serbian1250, SerbianLatin, SerbianCyrillic };
+
+// All six, in the order above.
+[[nodiscard]] std::span<const Language> Languages() noexcept;
+// "en-US", "en-GB", "sr", "sr-1250", "sr-Latn", "sr-Cyrl", as written (the
+// case counts); nullopt for any other tag.
+[[nodiscard]] std::optional<Language> ParseLanguage(std::string_view Tag) noexcept;
+[[nodiscard]] std::string_view LanguageTag(Language Lang) noexcept;
+
+enum class Currency { USD, EUR, GBP, RSD };
+
+// "USD", "EUR", "GBP", "RSD"; nullopt for any other code.
+[[nodiscard]] std::optional<Currency> ParseCurrency(std::string_view Code) noexcept;
+[[nodiscard]] std::string_view CurrencyCode(Currency Code) noexcept;
+// The currencies Language has words for: USD, EUR and GBP in English, RSD,
+// EUR and USD in Serbian.
+[[nodiscard]] std::span<const Currency> Currencies(Language Lang) noexcept;
+// USD in en-US, GBP in en-GB, RSD in every Serbian.
+[[nodiscard]] Currency DefaultCurrency(Language Lang) noexcept;
+// The currency that Code names for amounts in Lang, DefaultCurrency for an
+// empty Code. Raises OptionError for an unknown code and for one of a
+// currency that Lang has no words for.
+[[nodiscard]] Currency AmountCurrency(Language Lang, std::string_view Code);
+
+// ---------------------------------------------------------------------------
+// Roman numerals
+
+// The numeral with the subtractive pairs; every full thousand is one M, so
+// there is no upper limit. 0 gives "".
+[[nodiscard]] std::string ToRoman(std::uint32_t Number);
+
+// The number of a numeral, read leniently: either case, and any letter worth
+// less than the one after it is subtracted ("IIII" is 4, "IC" 99). nullopt for
+// text with anything but Roman letters and for a value beyond 2147483647; an
+// empty text is 0.
+[[nodiscard]] std::optional<std::int32_t> FromRoman(std::string_view Numeral) noexcept;
+
+// ---------------------------------------------------------------------------
+// Numbers and amounts in words
+
+enum class AmountStyle {
+  Words,  // "one thousand two hundred thirty four dollars and fifty six cents"
+  Cheque  // "one thousand two hundred thirty four and 56/100 dollars"
+};
+
+// The words of a Speller beside the language's numbers. An empty word is
+// left out, with no separator for it: Minus = "" writes "five" for -5.
+struct SpellOptions {
+  std::string Separator = " ";  // between two words
+  bool IgnoreOne = false;       // "thousand", not "one thousand", at the head
+  std::optional<std::string> DecimalSeparator =
+      std::nullopt;  // unset: the language's own ("point", "zarez", "зарез")
+  std::optional<std::string> Minus = std::nullopt;  // unset: the language's own ("minus", "минус")
+};
+
+class Speller {
+ public:
+  // Raises OptionError for sr-1250 option words that Windows-1250 cannot
+  // write.
+  explicit Speller(Language Lang, SpellOptions Options = {});
+  ~Speller();
+  Speller(Speller&&) noexcept;
+  Speller& operator=(Speller&&) noexcept;
+
+  // Decimal text read digit for digit: an optional sign, digits with an
+  // optional point, an optional exponent ("-12.5", "1e9", "1.5e-3"); the
+  // fraction to twelve significant digits, a tie rounded to even; the whole
+  // part from -9223372036854775807 to 9223372036854775807. Blanks before the
+  // number are skipped. Raises Error.
+  [[nodiscard]] std::string Words(std::string_view DecimalText) const;
+  // The number alone; raises Error only for -9223372036854775808.
+  [[nodiscard]] std::string Words(std::int64_t Number) const;
+  // Decimal text taken to the nearest value of the 80-bit extended format
+  // first, as the program's windows read it (so "0.1" keeps the binary
+  // fraction's digits to twelve significant ones). Raises Error.
+  [[nodiscard]] std::string ExtendedWords(std::string_view DecimalText) const;
+
+  // An amount of money: an optional sign, digits, and a point with one or
+  // two digits ("12", "12.5", "12.05"), with its nouns in the forms the
+  // numbers ask for, in the currency of Code (as AmountCurrency takes it). The
+  // options but DecimalSeparator apply. Raises Error for the amount,
+  // OptionError for the currency.
+  [[nodiscard]] std::string Amount(std::string_view AmountText, std::string_view Code = {},
+                                   AmountStyle Style = AmountStyle::Words) const;
+  [[nodiscard]] std::string Amount(std::string_view AmountText, Currency Code,
+                                   AmountStyle Style = AmountStyle::Words) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<const Impl> FImpl;
+};
+
+// ---------------------------------------------------------------------------
+// Number words read back
+
+// A number read from words: in decimal digits ("-0.5", "1000000.000001",
+// "253"; up to 18 significant fraction digits), and in the words a Speller of
+// the language with the default options writes for those digits.
+class ReadResult {
+ public:
+  ReadResult(std::string DecimalText, std::string Canonical)
+      : FDecimalText(std::move(DecimalText)), FCanonical(std::move(Canonical)) {}
+  [[nodiscard]] const std::string& DecimalText() const noexcept { return FDecimalText; }
+  [[nodiscard]] const std::string& Canonical() const noexcept { return FCanonical; }
+
+ private:
+  std::string FDecimalText;
+  std::string FCanonical;
+};
+
+// Reads what a Speller of the language writes, with or without IgnoreOne,
+// and is lenient in spelling, never in structure: any letter case, blanks
+// and hyphens between words, in English "and" between words and "a" for one
+// before an order, in Serbian any gender and plural form.
+class Reader {
+ public:
+  explicit Reader(Language Lang);
+  ~Reader();
+  Reader(Reader&&) noexcept;
+  Reader& operator=(Reader&&) noexcept;
+
+  // Raises ReadError naming the first word at fault, and Error where the
+  // number is out of range.
+  [[nodiscard]] ReadResult Read(std::string_view Text) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<const Impl> FImpl;
+};
+
+// Reads Text with a Reader of Lang made once for the whole program.
+[[nodiscard]] ReadResult ReadWords(std::string_view Text, Language Lang);
+
+// ---------------------------------------------------------------------------
+// The Windows-1250 code page
+
+// Raise Error for text that cannot be written in the other set.
+[[nodiscard]] std::string Utf8ToWindows1250(std::string_view Text);
+[[nodiscard]] std::string Windows1250ToUtf8(std::string_view Text);
+
+}  // namespace ostrilo

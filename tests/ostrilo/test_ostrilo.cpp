@@ -1,0 +1,232 @@
+// The library's front door against the engine it wraps: the same words, the
+// same messages, and what its callers may rely on (threads, moves, options).
+#include "ostrilo/ostrilo.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "conversion/Amount.h"
+#include "conversion/DecimalText.h"
+#include "conversion/NumberConvert.h"
+#include "conversion/SerbianStandard.h"
+#include "conversion/Windows1250.h"
+
+namespace {
+
+using ostrilo::Language;
+
+// A view into a temporary would dangle: such a call must not compile.
+template <typename T>
+concept Scannable = requires(T&& S) {
+  ScanDecimalText(std::forward<T>(S));
+};
+static_assert(!Scannable<std::string>);
+static_assert(Scannable<std::string&>);
+static_assert(Scannable<const std::string&>);
+static_assert(Scannable<std::string_view>);
+
+// The historic component set up as the language's tables say.
+void Install(TNumberToText& Words, Language Lang) {
+  switch (Lang) {
+    case Language::EnglishUS:
+      return Words.SetLanguage(nlEnglishUS);
+    case Language::EnglishGB:
+      return Words.SetLanguage(nlEnglishBritish);
+    case Language::Serbian:
+      return Words.SetLanguage(nlSerbian);
+    case Language::Serbian1250:
+      return Words.SetLanguage(nlSerbianFont);
+    case Language::SerbianLatin:
+      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+    case Language::SerbianCyrillic:
+      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+  }
+}
+
+TEST(OstriloLanguages, TagsReadBackAndNothingElseReads) {
+  ASSERT_EQ(ostrilo::Languages().size(), 6u);
+  for (const Language Lang : ostrilo::Languages())
+    EXPECT_EQ(ostrilo::ParseLanguage(ostrilo::LanguageTag(Lang)), Lang);
+  EXPECT_EQ(ostrilo::LanguageTag(Language::SerbianCyrillic), "sr-Cyrl");
+  for (const char* Tag : {"", "en", "en-us", "sr-latn", "sr-Latin", "de"})
+    EXPECT_FALSE(ostrilo::ParseLanguage(Tag)) << Tag;
+  EXPECT_EQ(ostrilo::DefaultCurrency(Language::EnglishGB), ostrilo::Currency::GBP);
+  EXPECT_EQ(ostrilo::DefaultCurrency(Language::Serbian1250), ostrilo::Currency::RSD);
+  EXPECT_EQ(ostrilo::AmountCurrency(Language::EnglishUS, ""), ostrilo::Currency::USD);
+  EXPECT_EQ(ostrilo::AmountCurrency(Language::SerbianLatin, "EUR"), ostrilo::Currency::EUR);
+  try {
+    (void)ostrilo::AmountCurrency(Language::SerbianCyrillic, "GBP");
+    ADD_FAILURE() << "GBP in Serbian";
+  } catch (const ostrilo::OptionError& Error) {
+    EXPECT_STREQ(Error.what(), "no words for the currency GBP in sr-Cyrl (RSD, EUR or USD)");
+    EXPECT_EQ(Error.Option(), "currency");
+  }
+  EXPECT_THROW((void)ostrilo::AmountCurrency(Language::EnglishUS, "usd"), ostrilo::OptionError);
+}
+
+TEST(OstriloRoman, BothWays) {
+  EXPECT_EQ(ostrilo::ToRoman(1994), "MCMXCIV");
+  EXPECT_EQ(ostrilo::ToRoman(0), "");
+  EXPECT_EQ(ostrilo::FromRoman("mcmxciv"), 1994);
+  EXPECT_EQ(ostrilo::FromRoman("IIII"), 4);
+  EXPECT_EQ(ostrilo::FromRoman(""), 0);
+  EXPECT_EQ(ostrilo::FromRoman("XIIZ"), std::nullopt);
+  EXPECT_EQ(ostrilo::FromRoman(std::string(2147484, 'M')), std::nullopt);
+}
+
+// Every language, whole numbers over the whole range and decimal text with
+// fractions, against the component and the engine's reading of decimal text.
+TEST(OstriloSpeller, SaysWhatTheComponentSays) {
+  std::mt19937_64 Random(20261217);
+  for (const Language Lang : ostrilo::Languages()) {
+    const ostrilo::Speller Speller(Lang);
+    TNumberToText Words(nullptr);
+    Install(Words, Lang);
+    const auto Utf8 = [&](const std::string& Text) {
+      return Lang == Language::Serbian1250 ? Windows1250ToUtf8(Text) : Text;
+    };
+    for (int I = 0; I < 20000; ++I) {
+      const int Digits = 1 + static_cast<int>(Random() % 18);
+      int64_t N = static_cast<int64_t>(Random() % 1000000000000000000ULL);
+      for (int D = Digits; D < 18; ++D) N /= 10;
+      if (Random() % 8 == 0) N = -N;
+      Words.SetNumber(static_cast<long double>(N));
+      ASSERT_EQ(Speller.Words(N), Utf8(Words.Text())) << N;
+      const std::string Decimal = std::to_string(N) + "." + std::to_string(Random() % 100000);
+      ASSERT_EQ(Speller.Words(Decimal), Utf8(DecimalNumberToText(Words, ReadDecimalText(Decimal))))
+          << Decimal;
+    }
+  }
+}
+
+TEST(OstriloSpeller, OptionsAndTheirDefaults) {
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishUS).Words("-0.5"), "minus zero point five");
+  const ostrilo::Speller Dashed(Language::EnglishGB, {.Separator = "-", .IgnoreOne = true, .Minus = "neg"});
+  EXPECT_EQ(Dashed.Words(-1000), "neg-thousand");
+  EXPECT_EQ(Dashed.Words("2.5"), "two-point-five");
+  // An empty word is left out, with its separator.
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishUS, {.DecimalSeparator = "", .Minus = ""}).Words("-2.5"),
+            "two five");
+  EXPECT_EQ(ostrilo::Speller(Language::SerbianCyrillic).Words("-0.05"), "минус нула зарез нула пет");
+  EXPECT_EQ(ostrilo::Speller(Language::Serbian1250).Words(6), "šest");
+  try {
+    ostrilo::Speller Arrow(Language::Serbian1250, {.Separator = "→"});
+    ADD_FAILURE() << "an arrow in Windows-1250";
+  } catch (const ostrilo::OptionError& Error) {
+    EXPECT_EQ(Error.Option(), "separator");
+    EXPECT_STREQ(Error.what(), "'→' cannot be written in WINDOWS-1250");
+  }
+}
+
+TEST(OstriloSpeller, ErrorsCarryTheMessagesOfTheCommand) {
+  const ostrilo::Speller Speller(Language::EnglishUS);
+  const std::string Range = " is out of range (whole part -9223372036854775807 to 9223372036854775807)";
+  const struct {
+    std::string Text;
+    std::string Message;
+  } Cases[] = {
+      {"abc", "'abc' is not a valid number"},
+      {"\x1b[2J", "'\\x1b[2J' is not a valid number"},
+      {"nan", "'nan' is not a finite number"},
+      {"9223372036854775808", "'9223372036854775808'" + Range},
+  };
+  for (const auto& [Text, Message] : Cases) {
+    try {
+      (void)Speller.Words(Text);
+      ADD_FAILURE() << Text;
+    } catch (const ostrilo::Error& Error) {
+      EXPECT_EQ(Error.what(), Message);
+    }
+  }
+  try {
+    (void)Speller.Words(std::numeric_limits<int64_t>::min());
+    ADD_FAILURE();
+  } catch (const ostrilo::Error& Error) {
+    EXPECT_EQ(Error.what(), "'-9223372036854775808'" + Range);
+  }
+  try {
+    (void)Speller.ExtendedWords("1e19");
+    ADD_FAILURE();
+  } catch (const ostrilo::Error& Error) {
+    EXPECT_EQ(Error.what(), "'1e19'" + Range);
+  }
+  try {
+    (void)Speller.Amount("-5", "", ostrilo::AmountStyle::Cheque);
+    ADD_FAILURE();
+  } catch (const ostrilo::Error& Error) {
+    EXPECT_STREQ(Error.what(), "'-5': a cheque takes no negative amount");
+  }
+  EXPECT_THROW((void)Speller.Amount("1.234"), ostrilo::Error);
+  EXPECT_THROW((void)Speller.Amount("1", "RSD"), ostrilo::OptionError);
+}
+
+TEST(OstriloSpeller, AmountsInTheirLanguagesCurrencies) {
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishUS).Amount("1234.56"),
+            "one thousand two hundred thirty four dollars and fifty six cents");
+  EXPECT_EQ(ostrilo::Speller(Language::SerbianLatin).Amount("21.01"), "dvadeset jedan dinar i jedna para");
+  EXPECT_EQ(ostrilo::Speller(Language::SerbianCyrillic).Amount("2", "EUR"), "два евра");
+  EXPECT_EQ(ostrilo::Speller(Language::Serbian1250).Amount("4.02"), "četiri dinara i dve pare");
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishUS)
+                .Amount("1234.56", ostrilo::Currency::EUR, ostrilo::AmountStyle::Cheque),
+            "one thousand two hundred thirty four and 56/100 euros");
+}
+
+TEST(OstriloSpeller, OneSpellerServesManyThreads) {
+  const ostrilo::Speller Speller(Language::SerbianLatin);
+  std::vector<std::string> Expected;
+  for (int64_t N = 0; N < 3000; ++N)
+    Expected.push_back(Speller.Words(N * 7919) + Speller.Amount(std::to_string(N) + ".21"));
+  std::vector<int> Mismatches(4);
+  std::vector<std::thread> Threads;
+  for (int T = 0; T < 4; ++T) {
+    Threads.emplace_back([&, T] {
+      for (int64_t N = 0; N < 3000; ++N)
+        Mismatches[T] += Speller.Words(N * 7919) + Speller.Amount(std::to_string(N) + ".21") != Expected[N];
+    });
+  }
+  for (auto& Thread : Threads) Thread.join();
+  EXPECT_EQ(Mismatches, std::vector<int>(4, 0));
+  // A moved speller keeps its tables.
+  ostrilo::Speller Moved = ostrilo::Speller(Language::EnglishGB);
+  Moved = std::move(Moved);
+  EXPECT_EQ(Moved.Words(int64_t{1000000000}), "one milliard");
+}
+
+TEST(OstriloReader, ReadsBackWithTheCanonicalWordsOfWords) {
+  const ostrilo::ReadResult Read = ostrilo::ReadWords("two hundred and fifty-three", Language::EnglishGB);
+  EXPECT_EQ(Read.DecimalText(), "253");
+  EXPECT_EQ(Read.Canonical(), "two hundred fifty three");
+  EXPECT_EQ(ostrilo::ReadWords("dva hiljada", Language::SerbianLatin).Canonical(), "dve hiljade");
+  EXPECT_EQ(ostrilo::ReadWords("ČETRNAEST", Language::Serbian1250).Canonical(), "četrnaest");
+  // More fraction digits than words speaks: the canonical words are those
+  // that words writes for the digits, rounded to twelve.
+  const ostrilo::ReadResult Long = ostrilo::ReadWords(
+      "zero point one two three four five six seven eight nine one two three six five", Language::EnglishUS);
+  EXPECT_EQ(Long.DecimalText(), "0.12345678912365");
+  EXPECT_EQ(Long.Canonical(), ostrilo::Speller(Language::EnglishUS).Words(Long.DecimalText()));
+  EXPECT_EQ(Long.Canonical(), "zero point one two three four five six seven eight nine one two four");
+  try {
+    (void)ostrilo::ReadWords("seven tow", Language::EnglishUS);
+    ADD_FAILURE();
+  } catch (const ostrilo::ReadError& Error) {
+    EXPECT_STREQ(Error.what(), "'seven tow': word 2, 'tow', is not a number word");
+  }
+}
+
+TEST(OstriloCodepage, Windows1250BothWays) {
+  std::string Defined;
+  for (int Byte = 1; Byte < 256; ++Byte) {
+    if (Byte != 0x81 && Byte != 0x83 && Byte != 0x88 && Byte != 0x90 && Byte != 0x98)
+      Defined += static_cast<char>(Byte);
+  }
+  EXPECT_EQ(ostrilo::Utf8ToWindows1250(ostrilo::Windows1250ToUtf8(Defined)), Defined);
+  EXPECT_EQ(ostrilo::Windows1250ToUtf8("\x8A\x9A\xC8\xE8\x80"), "ŠšČč€");
+  EXPECT_THROW((void)ostrilo::Windows1250ToUtf8("\x81"), ostrilo::Error);
+  for (const char* Text : {"минус", "\xff", "\xc3", "\xed\xa0\x80"})
+    EXPECT_THROW((void)ostrilo::Utf8ToWindows1250(Text), ostrilo::Error) << Text;
+}
+
+}  // namespace
