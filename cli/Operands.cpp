@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/core/Quote.h"
 #include "platform/core/SysUtils.h"
 
 namespace {
@@ -23,7 +24,12 @@ bool IsHexadecimal(const std::string& S) {
 }
 
 [[noreturn]] void RaiseOutOfRange(const std::string& S) {
-  throw Exception("'" + S + "' is out of range (0 to 4294967295)");
+  throw Exception(QuoteForMessage(S) + " is out of range (0 to 4294967295)");
+}
+
+// StrToInt's message, with S quoted safely.
+[[noreturn]] void RaiseNotAnInteger(const std::string& S) {
+  throw EConvertError(QuoteForMessage(S) + " is not a valid integer value");
 }
 
 }  // namespace
@@ -35,14 +41,14 @@ uint32_t ReadCardinal(const std::string& S) {
   } catch (const EConvertError&) {
     // StrToInt refuses decimal integers beyond the signed range too: those
     // from 2^31 to 2^32 - 1 are read here, the rest are out of range. Text of
-    // any other shape keeps StrToInt's message.
+    // any other shape gets StrToInt's message.
     std::size_t I = SkipBlanks(S);
     const bool Negative = I < S.size() && S[I] == '-';
     if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
-    if (I == S.size()) throw;
+    if (I == S.size()) RaiseNotAnInteger(S);
     uint64_t Magnitude = 0;
     for (; I < S.size(); ++I) {
-      if (!IsDigit(S[I])) throw;
+      if (!IsDigit(S[I])) RaiseNotAnInteger(S);
       if (Magnitude <= std::numeric_limits<uint32_t>::max()) Magnitude = Magnitude * 10 + (S[I] - '0');
     }
     if (Negative || Magnitude > std::numeric_limits<uint32_t>::max()) RaiseOutOfRange(S);

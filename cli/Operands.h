@@ -11,9 +11,9 @@
 // and decimal digits, or the hexadecimal prefixes "$", "x", "X", "0x", "0X"
 // with up to eight significant digits), widened to the unsigned 32-bit range:
 // decimal text from 0 to 4294967295, and a hexadecimal pattern taken as
-// unsigned. Text that is no integer at all raises StrToInt's own
-// EConvertError; an integer outside the range raises Exception
-// "'S' is out of range (0 to 4294967295)".
+// unsigned. Text that is no integer at all raises EConvertError with
+// StrToInt's message; an integer outside the range raises Exception
+// "'S' is out of range (0 to 4294967295)" (S quoted by QuoteForMessage).
 uint32_t ReadCardinal(const std::string& S);
 
 // Reads S as a decimal number, as ScanDecimalText takes it, with its
