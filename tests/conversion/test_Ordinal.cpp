@@ -249,9 +249,12 @@ TEST(Ordinal, CyrillicMirrorsLatin) {
   const TOrdinalSpeller InCyrillic(*Cyrillic, TOrdinalRules::SerbianCyrillic);
   std::vector<int64_t> Numbers;
   for (int64_t N = 0; N <= 1000; ++N) Numbers.push_back(N);
-  for (int64_t Power = 1000; Power <= 1000000000000000000; Power *= 10)
+  for (int Exponent = 3; Exponent <= 18; ++Exponent) {
+    int64_t Power = 1;
+    for (int I = 0; I < Exponent; ++I) Power *= 10;
     for (int64_t M : {1, 2, 3, 4, 5, 11, 21, 100, 200, 300, 400, 600})
       if (M <= Max / Power) Numbers.push_back(M * Power);
+  }
   std::mt19937_64 Random(2021);
   std::uniform_int_distribution<int64_t> Pick(0, Max);
   for (int I = 0; I < 2000; ++I) Numbers.push_back(Pick(Random));
