@@ -1,6 +1,8 @@
 #include "conversion/Amount.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -119,29 +121,55 @@ void RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
   }
 }
 
+// Copies N bytes; the short copies of single words take no call.
+inline void Copy(char* To, const char* From, std::size_t N) {
+  if (N > 16) {
+    std::memcpy(To, From, N);
+  } else if (N >= 8) {  // two overlapping words of 8 bytes
+    uint64_t Head, Tail;
+    std::memcpy(&Head, From, 8);
+    std::memcpy(&Tail, From + N - 8, 8);
+    std::memcpy(To, &Head, 8);
+    std::memcpy(To + N - 8, &Tail, 8);
+  } else if (N >= 4) {
+    uint32_t Head, Tail;
+    std::memcpy(&Head, From, 4);
+    std::memcpy(&Tail, From + N - 4, 4);
+    std::memcpy(To, &Head, 4);
+    std::memcpy(To + N - 4, &Tail, 4);
+  } else {
+    for (std::size_t I = 0; I < N; ++I) To[I] = From[I];
+  }
+}
+
 // Writes the words of one amount into one text, Separator between every two
 // non-empty words; the sink of SpellInteger for the counts. The integers
 // below the small limit come spelled from the lookups where they hold them.
 class TWriter {
  public:
   explicit TWriter(const TVoice& Voice)
-      : FVoice(Voice), FBritish(Voice.Money.Grammar == TMoneyGrammar::British) {
-    FText.reserve(128);
-  }
+      : FVoice(Voice), FSeparator(Voice.Separator), FBritish(Voice.Money.Grammar == TMoneyGrammar::British) {}
 
   TWriter(const TWriter&) = delete;
   TWriter& operator=(const TWriter&) = delete;
 
-  std::string Take() && { return std::move(FText); }
+  std::string Take() && {
+    if (FText != FLocal) {
+      FHeap.resize(FLength);
+      return std::move(FHeap);
+    }
+    return std::string(FText, FLength);
+  }
 
   // W after the text; an empty word leaves no trace.
   void Word(std::string_view W) {
     if (W.empty()) return;
-    const std::size_t Gap = FText.empty() ? 0 : FVoice.Separator.size();
-    if (W.size() > MaxTextLength || Gap > MaxTextLength || Gap + W.size() > MaxTextLength - FText.size())
-      RaiseTextTooLong();
-    if (Gap) FText += FVoice.Separator;
-    FText += W;
+    const std::size_t Gap = FLength == 0 ? 0 : FSeparator.size();
+    if (W.size() > MaxTextLength || Gap > MaxTextLength) RaiseTextTooLong();
+    Room(Gap + W.size());
+    Copy(FText + FLength, FSeparator.data(), Gap);
+    Copy(FText + FLength + Gap, W.data(), W.size());
+    FLength += Gap + W.size();
   }
 
   // N >= 0 in words, zero as the word of 0. With Feminine the words below
@@ -182,8 +210,22 @@ class TWriter {
         if (Error.Assertion) throw EAssertionFailed(Error.Message);
         throw Exception(Error.Message);
       }
-      for (uint32_t I = Spelling.First; I < Spelling.First + Spelling.Count; ++I)
-        Word(Index.Catalog[Index.SpelledWords[I]]);
+      // Room for the words and a separator before each but the first of the
+      // text, made once.
+      const std::size_t Gaps = Spelling.Count - (FLength == 0 && Spelling.Count > 0 ? 1 : 0);
+      if (Gaps > 0 && FSeparator.size() > MaxTextLength) RaiseTextTooLong();
+      Room(Spelling.Bytes + Gaps * FSeparator.size());
+      const uint16_t* Next = Index.SpelledWords.data() + Spelling.First;
+      for (const uint16_t* End = Next + Spelling.Count; Next != End; ++Next) {
+        const std::string_view W = Index.Catalog[*Next];
+        if (W.empty()) continue;
+        if (FLength) {
+          Copy(FText + FLength, FSeparator.data(), FSeparator.size());
+          FLength += FSeparator.size();
+        }
+        Copy(FText + FLength, W.data(), W.size());
+        FLength += W.size();
+      }
       return;
     }
     SpellInteger(*this, FVoice.Names, FVoice.Orders, Index, Feminine, IgnoreOne, N);
@@ -204,22 +246,40 @@ class TWriter {
     if (W.empty() || Count == 0) return;
     // The whole run checked at once: a separator before each word but the
     // first of the text.
-    const uint64_t Gaps = FText.empty() ? Count - 1 : Count;
+    const uint64_t Gaps = FLength == 0 ? Count - 1 : Count;
     uint64_t WordBytes = 0, GapBytes = 0, Needed = 0;
     if (__builtin_mul_overflow(Count, static_cast<uint64_t>(W.size()), &WordBytes) ||
-        __builtin_mul_overflow(Gaps, static_cast<uint64_t>(FVoice.Separator.size()), &GapBytes) ||
-        __builtin_add_overflow(WordBytes, GapBytes, &Needed) || Needed > MaxTextLength - FText.size())
+        __builtin_mul_overflow(Gaps, static_cast<uint64_t>(FSeparator.size()), &GapBytes) ||
+        __builtin_add_overflow(WordBytes, GapBytes, &Needed) || Needed > MaxTextLength - FLength)
       RaiseTextTooLong();
     for (uint64_t I = 0; I < Count; ++I) Word(W);
   }
 
  private:
   const TVoice& FVoice;
+  const std::string& FSeparator;
   const bool FBritish;
   // British: a hundred or a higher order was just said in the count, and
   // nothing below it since; the next part below one hundred takes And.
   bool FHigher = false;
-  std::string FText;
+  // The text so far: FLength bytes at FText, which is FLocal until it is too
+  // small, then FHeap's buffer.
+  char FLocal[256];
+  std::string FHeap;
+  char* FText = FLocal;
+  std::size_t FCapacity = sizeof FLocal;
+  std::size_t FLength = 0;
+
+  // Room for Bytes more, within the greatest length of a text.
+  void Room(std::size_t Bytes) {
+    if (Bytes > MaxTextLength - FLength) RaiseTextTooLong();
+    if (FLength + Bytes <= FCapacity) return;
+    const std::size_t Capacity = std::max(2 * FCapacity, FLength + Bytes);
+    FHeap.resize(Capacity);
+    if (FText == FLocal) std::memcpy(FHeap.data(), FLocal, FLength);
+    FText = FHeap.data();
+    FCapacity = Capacity;
+  }
 };
 
 // Amount in Voice, as AmountToText says it.
@@ -331,29 +391,30 @@ std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, c
 }
 
 // The speller's own words and their lookups, which point into its tables.
-struct TAmountSpeller::TState {
+struct TAmountSpeller::TWords {
   TNumberNames Names;
   TNumberOrders Orders;
   std::string Separator;
   std::string MinusName;
   bool IgnoreOne;
-  TMoneyWords Money;
   TNumberTablesIndex Index;
 
-  TState(const TNumberToText& Words, const TMoneyWords& Money)
+  explicit TWords(const TNumberToText& Words)
       : Names(Words.Names()),
         Orders(Words.Orders()),
         Separator(Words.Separator()),
         MinusName(Words.MinusName()),
         IgnoreOne(Words.IgnoreOne()),
-        Money(Money),
         Index(Names, Orders, true) {}
 };
 
 TAmountSpeller::TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money)
-    : FState(std::make_shared<const TState>(Words, Money)) {}
+    : FWords(std::make_shared<const TWords>(Words)), FMoney(Money) {}
+
+TAmountSpeller::TAmountSpeller(const TAmountSpeller& Other, const TMoneyWords& Money)
+    : FWords(Other.FWords), FMoney(Money) {}
 
 std::string TAmountSpeller::Text(const TAmount& Amount, TAmountStyle Style) const {
-  const TState& S = *FState;
-  return Say({S.Names, S.Orders, S.Index, S.Separator, S.MinusName, S.IgnoreOne, S.Money}, Amount, Style);
+  const TWords& W = *FWords;
+  return Say({W.Names, W.Orders, W.Index, W.Separator, W.MinusName, W.IgnoreOne, FMoney}, Amount, Style);
 }

@@ -86,14 +86,18 @@ std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, c
 // Says amounts as AmountToText does, with the words of Words and Money as
 // they were when it was made: it keeps its own copy of them and of their
 // lookups, made once, so that Text builds nothing but the text. Text may be
-// called from many threads at once; a copy shares the words.
+// called from many threads at once. A copy, and a speller of other money
+// made from one, share its tables and lookups.
 class TAmountSpeller {
  public:
   TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money);
+  // The words of Other with Money; nothing of the tables is made again.
+  TAmountSpeller(const TAmountSpeller& Other, const TMoneyWords& Money);
 
   std::string Text(const TAmount& Amount, TAmountStyle Style) const;
 
  private:
-  struct TState;
-  std::shared_ptr<const TState> FState;
+  struct TWords;
+  std::shared_ptr<const TWords> FWords;
+  TMoneyWords FMoney;
 };

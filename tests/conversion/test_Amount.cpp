@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "conversion/Amount.h"
@@ -430,7 +431,62 @@ TEST(Amount, TheSpellerMadeOnceSaysWhatAmountToTextSays) {
   }
 }
 
-// The speller keeps its own words: the component may change or go.
+// What a reading of Text raises for a number, as "kind: message", or its
+// words.
+template <class TSay>
+std::string Outcome(TSay Say) {
+  try {
+    return Say();
+  } catch (const Exception& Error) {
+    return std::string(typeid(Error).name()) + ": " + Error.Message();
+  }
+}
+
+// Tables that cannot say a count raise what the words component raises for
+// the same number, from AmountToText and from the speller alike; a count of
+// zero names no order and raises nothing.
+TEST(Amount, BrokenTablesRaiseWhatTheComponentRaises) {
+  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::English, TCurrency::USD);
+  const auto WithOrders = [](TNumberOrders Orders) {
+    auto Words = std::make_unique<TNumberToText>(nullptr);
+    Words->SetOrders(std::move(Orders));
+    return Words;
+  };
+  TNumberOrders Unnamed = {{2, false, "hundred", "", "", ""}, {3, false, "", "", "", ""}};
+  std::vector<std::unique_ptr<TNumberToText>> Components;
+  Components.push_back(WithOrders(Unnamed));  // order 3 has no words
+  Components.push_back(WithOrders({{2, false, "hundred", "", "", ""}, {19, false, "x", "", "", ""}}));
+  Components.push_back(WithOrders({{2, false, "hundred", "", "", ""}, {-1, false, "x", "", "", ""}}));
+  Components.push_back(WithOrders({{2, false, "hundred", "", "", ""}, {6000, false, "x", "", "", ""}}));
+  Components.push_back(std::make_unique<TNumberToText>(nullptr));  // an empty word for 7
+  TNumberNames Names = Components.back()->Names();
+  Names[7].Name.clear();
+  Components.back()->SetNames(Names);
+  Components.push_back(std::make_unique<TNumberToText>(nullptr));  // 10^17 as 10^17 words "one"
+  Components.back()->SetNames({{0, "zero", ""}, {1, "one", ""}});
+  Components.back()->SetOrders({});
+  for (const auto& Words : Components) {
+    const TAmountSpeller Speller(*Words, Money);
+    for (const int64_t Units : {int64_t{0}, int64_t{7}, int64_t{5000}, int64_t{100000000000000000}}) {
+      Words->SetNumber(static_cast<long double>(Units));
+      const std::string Said = Outcome([&] { return Words->Text(); });
+      const std::string Expected = Said.find(": ") == std::string::npos ? Said + " dollars" : Said;
+      EXPECT_EQ(Outcome([&] {
+                  return AmountToText(*Words, Money, {false, Units, 0}, TAmountStyle::Words);
+                }),
+                Expected)
+          << Units;
+      EXPECT_EQ(Outcome([&] {
+                  return Speller.Text({false, Units, 0}, TAmountStyle::Words);
+                }),
+                Expected)
+          << Units;
+    }
+  }
+}
+
+// The speller keeps its own words: the component may change or go, and a
+// speller of other money made from it shares them.
 TEST(Amount, TheSpellerOutlivesItsComponent) {
   const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
   auto Words = std::make_unique<TNumberToText>(nullptr);
@@ -442,6 +498,11 @@ TEST(Amount, TheSpellerOutlivesItsComponent) {
   Words.reset();
   EXPECT_EQ(Speller.Text({false, 101, 1}, TAmountStyle::Words), "one hundred and one pounds and one penny");
   EXPECT_EQ(Copy.Text({true, 2005, 0}, TAmountStyle::Words), "minus two thousand and five pounds");
+  // Other money with the same words.
+  const TAmountSpeller Euros(Speller, *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::EUR));
+  EXPECT_EQ(Euros.Text({false, 101, 1}, TAmountStyle::Words), "one hundred and one euros and one cent");
+  EXPECT_EQ(Euros.Text({false, 12, 5}, TAmountStyle::Cheque), "twelve euros and 05c");
+  EXPECT_EQ(Speller.Text({false, 12, 5}, TAmountStyle::Cheque), "twelve pounds and 05p");
 }
 
 // One speller said from several threads at once says what it says alone.
