@@ -110,6 +110,10 @@ Currency AmountCurrency(Language Lang, std::string_view Code) {
                     "currency");
 }
 
+bool HasOrdinals(Language Lang) noexcept {
+  return Lang != Language::Serbian && Lang != Language::Serbian1250;
+}
+
 std::string ToRoman(std::uint32_t Number) {
   return NumberToRoman(Number);
 }
@@ -167,8 +171,9 @@ void UseLanguage(TNumberToText& Words, Language Lang) {
 TMoneyLanguage MoneyLanguageOf(Language Lang) {
   switch (Lang) {
     case Language::EnglishUS:
-    case Language::EnglishGB:
       return TMoneyLanguage::English;
+    case Language::EnglishGB:
+      return TMoneyLanguage::EnglishBritish;
     case Language::SerbianCyrillic:
       return TMoneyLanguage::SerbianCyrillic;
     default:

@@ -28,8 +28,11 @@ ReadResult Reader::Read(std::string_view Text) const {
   TReadNumber Number;
   try {
     Number = FImpl->Reader->Read(Text);
+  } catch (const EWordsError& Failure) {
+    throw ReadError(internal::Naming(Text, Failure.what()), Failure.Word(),
+                    static_cast<int>(Failure.Position()));
   } catch (const std::exception& Failure) {
-    throw ReadError(internal::Naming(Text, Failure.what()), "", 0);
+    throw Error(internal::Naming(Text, Failure.what()));
   }
   std::string Digits = DecimalText(Number);
   std::string Canonical = FImpl->Canonical.Words(Digits);

@@ -1,11 +1,15 @@
 // Numbers and amounts in words through the front door: the tables and their
 // lookups are made once, when the speller is.
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "conversion/Amount.h"
 #include "conversion/DecimalText.h"
 #include "conversion/Extended.h"
+#include "conversion/Ordinal.h"
 #include "conversion/Windows1250.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
@@ -25,6 +29,10 @@ struct Speller::Impl {
   // once the speller is made, so the index may point into its tables.
   TNumberToText Words{nullptr};
   std::unique_ptr<const TNumberTablesIndex> Index;
+  // One for each currency of the language, in the order of Currencies.
+  std::vector<TAmountSpeller> Amounts;
+  std::optional<TOrdinalSpeller> Ordinals;
+  TOrdinalRules Rules = TOrdinalRules::English;
 
   NumberConvertInternal::TWording Wording() const {
     return {Words.Names(),     Words.Orders(),           *Index,           Words.Separator(),
@@ -67,6 +75,21 @@ Speller::Speller(Language Lang, SpellOptions Options) : FImpl(nullptr) {
     Words.SetDecimalSeparator(Checked(Lang, *Options.DecimalSeparator, "decimal-separator"));
   if (Options.Minus) Words.SetMinusName(Checked(Lang, *Options.Minus, "minus"));
   Made->Index = std::make_unique<const TNumberTablesIndex>(Words.Names(), Words.Orders(), true);
+  const TMoneyLanguage Money = internal::MoneyLanguageOf(Lang);
+  for (const Currency Code : Currencies(Lang)) {
+    const TMoneyWords& Nouns = *MoneyWords(Money, internal::EngineCurrency(Code));
+    if (Made->Amounts.empty()) {
+      Made->Amounts.emplace_back(Words, Nouns);
+    } else {
+      Made->Amounts.emplace_back(Made->Amounts.front(), Nouns);
+    }
+  }
+  if (HasOrdinals(Lang)) {
+    Made->Rules = Lang == Language::SerbianLatin      ? TOrdinalRules::SerbianLatin
+                  : Lang == Language::SerbianCyrillic ? TOrdinalRules::SerbianCyrillic
+                                                      : TOrdinalRules::English;
+    Made->Ordinals.emplace(Words, Made->Rules);
+  }
   FImpl = std::move(Made);
 }
 
@@ -109,16 +132,51 @@ std::string Speller::Amount(std::string_view AmountText, std::string_view Code, 
 }
 
 std::string Speller::Amount(std::string_view AmountText, Currency Code, AmountStyle Style) const {
-  const TMoneyWords* Money =
-      MoneyWords(internal::MoneyLanguageOf(FImpl->Lang), internal::EngineCurrency(Code));
-  if (!Money) (void)AmountCurrency(FImpl->Lang, CurrencyCode(Code));  // raises
+  const auto Known = Currencies(FImpl->Lang);
+  const auto Found = std::find(Known.begin(), Known.end(), Code);
+  if (Found == Known.end()) (void)AmountCurrency(FImpl->Lang, CurrencyCode(Code));  // raises
   const TAmount Value = internal::Translating([&] { return ReadAmount(std::string(AmountText)); });
   try {
-    return AmountToText(FImpl->Words, *Money, Value,
-                        Style == AmountStyle::Cheque ? TAmountStyle::Cheque : TAmountStyle::Words);
+    return FImpl->Amounts[static_cast<std::size_t>(Found - Known.begin())].Text(
+        Value, Style == AmountStyle::Cheque ? TAmountStyle::Cheque : TAmountStyle::Words);
   } catch (const std::exception& Failure) {
     throw Error(internal::Naming(AmountText, Failure.what()));
   }
+}
+
+namespace {
+
+[[noreturn]] void RaiseNoOrdinals() {
+  std::string Tags;
+  for (const Language Lang : Languages()) {
+    if (!HasOrdinals(Lang)) continue;
+    Tags += (Tags.empty() ? "" : ", ") + std::string(LanguageTag(Lang));
+  }
+  throw Error("no ordinals in this language's tables (ordinals are spoken in " + Tags + ")");
+}
+
+TGender EngineGender(Gender Which) {
+  switch (Which) {
+    case Gender::Feminine:
+      return TGender::Feminine;
+    case Gender::Neuter:
+      return TGender::Neuter;
+    case Gender::Masculine:
+      break;
+  }
+  return TGender::Masculine;
+}
+
+}  // namespace
+
+std::string Speller::Ordinal(std::int64_t Number, Gender Which) const {
+  if (!FImpl->Ordinals) RaiseNoOrdinals();
+  return internal::Translating([&] { return FImpl->Ordinals->Text(Number, EngineGender(Which)); });
+}
+
+std::string Speller::OrdinalDigits(std::int64_t Number) const {
+  if (!FImpl->Ordinals) RaiseNoOrdinals();
+  return internal::Translating([&] { return ::OrdinalDigits(Number, FImpl->Rules); });
 }
 
 }  // namespace ostrilo

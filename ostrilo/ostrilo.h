@@ -128,6 +128,14 @@ struct SpellOptions {
   std::optional<std::string> Minus = std::nullopt;  // unset: the language's own ("minus", "минус")
 };
 
+// The gender of a Serbian ordinal, which agrees with its noun; English
+// ordinals have none.
+enum class Gender { Masculine, Feminine, Neuter };
+
+// Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl
+// (the program's own sr and sr-1250 tables have no ordinals).
+[[nodiscard]] bool HasOrdinals(Language Lang) noexcept;
+
 class Speller {
  public:
   // Raises OptionError for sr-1250 option words that Windows-1250 cannot
@@ -159,6 +167,15 @@ class Speller {
                                    AmountStyle Style = AmountStyle::Words) const;
   [[nodiscard]] std::string Amount(std::string_view AmountText, Currency Code,
                                    AmountStyle Style = AmountStyle::Words) const;
+
+  // The ordinal of Number: its words with the last made ordinal ("twenty
+  // first", "one hundredth", "dvadeset prvi", "dvehiljaditi"), in the
+  // Separator and IgnoreOne of the options; Gender applies to Serbian. Raises
+  // Error for a negative number, and where HasOrdinals is false.
+  [[nodiscard]] std::string Ordinal(std::int64_t Number, Gender Gender = Gender::Masculine) const;
+  // The ordinal in digits: "21st", "112th" in English, "21." in Serbian.
+  // Raises as Ordinal does.
+  [[nodiscard]] std::string OrdinalDigits(std::int64_t Number) const;
 
  private:
   struct Impl;

@@ -167,11 +167,45 @@ TEST(OstriloSpeller, AmountsInTheirLanguagesCurrencies) {
   EXPECT_EQ(ostrilo::Speller(Language::EnglishUS).Amount("1234.56"),
             "one thousand two hundred thirty four dollars and fifty six cents");
   EXPECT_EQ(ostrilo::Speller(Language::SerbianLatin).Amount("21.01"), "dvadeset jedan dinar i jedna para");
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishGB).Amount("101.01"),
+            "one hundred and one pounds and one penny");
   EXPECT_EQ(ostrilo::Speller(Language::SerbianCyrillic).Amount("2", "EUR"), "два евра");
   EXPECT_EQ(ostrilo::Speller(Language::Serbian1250).Amount("4.02"), "četiri dinara i dve pare");
   EXPECT_EQ(ostrilo::Speller(Language::EnglishUS)
                 .Amount("1234.56", ostrilo::Currency::EUR, ostrilo::AmountStyle::Cheque),
             "one thousand two hundred thirty four and 56/100 euros");
+}
+
+TEST(OstriloSpeller, OrdinalsWhereTheTablesHaveThem) {
+  const struct {
+    Language Lang;
+    int64_t Number;
+    ostrilo::Gender Gender;
+    const char* Words;
+    const char* Digits;
+  } Cases[] = {
+      {Language::EnglishUS, 21, ostrilo::Gender::Masculine, "twenty first", "21st"},
+      {Language::EnglishGB, 112, ostrilo::Gender::Feminine, "one hundred twelfth", "112th"},
+      {Language::SerbianLatin, 2021, ostrilo::Gender::Masculine, "dve hiljade dvadeset prvi", "2021."},
+      {Language::SerbianLatin, 3, ostrilo::Gender::Feminine, "treća", "3."},
+      {Language::SerbianCyrillic, 1000, ostrilo::Gender::Neuter, "хиљадито", "1000."},
+  };
+  for (const auto& Case : Cases) {
+    const ostrilo::Speller Speller(Case.Lang);
+    EXPECT_EQ(Speller.Ordinal(Case.Number, Case.Gender), Case.Words);
+    EXPECT_EQ(Speller.OrdinalDigits(Case.Number), Case.Digits);
+  }
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishUS, {.IgnoreOne = true}).Ordinal(100), "hundredth");
+  EXPECT_THROW((void)ostrilo::Speller(Language::EnglishUS).Ordinal(-1), ostrilo::Error);
+  EXPECT_FALSE(ostrilo::HasOrdinals(Language::Serbian1250));
+  try {
+    (void)ostrilo::Speller(Language::Serbian).Ordinal(1);
+    ADD_FAILURE();
+  } catch (const ostrilo::Error& Error) {
+    EXPECT_STREQ(
+        Error.what(),
+        "no ordinals in this language's tables (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl)");
+  }
 }
 
 TEST(OstriloSpeller, OneSpellerServesManyThreads) {
@@ -213,6 +247,24 @@ TEST(OstriloReader, ReadsBackWithTheCanonicalWordsOfWords) {
     ADD_FAILURE();
   } catch (const ostrilo::ReadError& Error) {
     EXPECT_STREQ(Error.what(), "'seven tow': word 2, 'tow', is not a number word");
+    EXPECT_EQ(Error.Word(), "tow");
+    EXPECT_EQ(Error.Position(), 2);
+  }
+  try {
+    (void)ostrilo::ReadWords("dva  ČETIRI", Language::Serbian1250);
+    ADD_FAILURE();
+  } catch (const ostrilo::ReadError& Error) {
+    EXPECT_STREQ(Error.what(), "'dva  ČETIRI': word 2, 'ČETIRI', cannot follow 'dva'");
+    EXPECT_EQ(Error.Word(), "ČETIRI");
+    EXPECT_EQ(Error.Position(), 2);
+  }
+  try {
+    (void)ostrilo::ReadWords("", Language::EnglishUS);
+    ADD_FAILURE();
+  } catch (const ostrilo::ReadError& Error) {
+    EXPECT_STREQ(Error.what(), "'': no words");
+    EXPECT_EQ(Error.Word(), "");
+    EXPECT_EQ(Error.Position(), 0);
   }
 }
 
