@@ -8,6 +8,9 @@ if(NOT OSTRILO_TOP_LEVEL OR NOT OSTRILO_INSTALL)
 endif()
 
 set(CPACK_GENERATOR DEB)
+# The programs and their files only: the library for other projects
+# (component Development) stays out of the package.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_PACKAGE_NAME ostrilo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Ostrilo developers")
