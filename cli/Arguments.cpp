@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/core/Quote.h"
 
@@ -14,7 +15,7 @@ struct TSubcommandSpec {
   const char* Help;  // lines of at most 70 characters
 };
 
-const std::array<TSubcommandSpec, 5> Subcommands = {{
+const std::array<TSubcommandSpec, 6> Subcommands = {{
     {TSubcommand::Roman, "roman", "N",
      "the Roman numeral of each N, from 0 to 4294967295: decimal digits\n"
      "with an optional sign, or hexadecimal digits after $, x, X, 0x or 0X;\n"
@@ -38,6 +39,11 @@ const std::array<TSubcommandSpec, 5> Subcommands = {{
     {TSubcommand::Amount, "amount", "AMOUNT",
      "each AMOUNT of money in words: an optional sign, digits, and a\n"
      "point with one or two digits (12, 12.5, 12.05)."},
+    {TSubcommand::Ordinal, "ordinal", "N",
+     "each N as an ordinal: the words of words with the last made ordinal\n"
+     "(\"twenty first\", \"one hundredth\"), or in digits. N is read as roman\n"
+     "reads it, from 0 to 9223372036854775807 (hexadecimal to sixteen\n"
+     "digits). sr and sr-1250 have no ordinals in their tables."},
 }};
 
 const TSubcommandSpec& SpecOf(TSubcommand Subcommand) {
@@ -45,12 +51,15 @@ const TSubcommandSpec& SpecOf(TSubcommand Subcommand) {
                        [&](const TSubcommandSpec& Spec) { return Spec.Subcommand == Subcommand; });
 }
 
-std::string LanguageList() {
+// The tags of the languages that Keep accepts: "en-US, en-GB or sr".
+std::string LanguageList(bool (*Keep)(ostrilo::Language) noexcept = nullptr) {
+  std::vector<std::string_view> Tags;
+  for (const ostrilo::Language Language : ostrilo::Languages())
+    if (!Keep || Keep(Language)) Tags.push_back(ostrilo::LanguageTag(Language));
   std::string List;
-  const auto All = ostrilo::Languages();
-  for (std::size_t I = 0; I < All.size(); ++I) {
-    List += I == 0 ? "" : I + 1 == All.size() ? " or " : ", ";
-    List += ostrilo::LanguageTag(All[I]);
+  for (std::size_t I = 0; I < Tags.size(); ++I) {
+    List += I == 0 ? "" : I + 1 == Tags.size() ? " or " : ", ";
+    List += Tags[I];
   }
   return List;
 }
@@ -65,7 +74,7 @@ const std::vector<TOptionSpec> Options = {
      [](TArguments& A, const std::string&) { A.Canonical = true; }},
     {"--language",
      "L",
-     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount},
+     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal},
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
      "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)",
      [](TArguments& A, const std::string& Value) {
@@ -98,9 +107,32 @@ const std::vector<TOptionSpec> Options = {
          throw EUsageError("unknown style " + QuoteForMessage(Value) + " (words or cheque)");
        }
      }},
+    {"--gender",
+     "masculine|feminine|neuter",
+     {TSubcommand::Ordinal},
+     "the gender of a Serbian ordinal, which agrees with\n"
+     "its noun: masculine (default, \"prvi\"), feminine\n"
+     "(\"prva\") or neuter (\"prvo\"); English has none",
+     [](TArguments& A, const std::string& Value) {
+       if (Value == "masculine") {
+         A.Gender = ostrilo::Gender::Masculine;
+       } else if (Value == "feminine") {
+         A.Gender = ostrilo::Gender::Feminine;
+       } else if (Value == "neuter") {
+         A.Gender = ostrilo::Gender::Neuter;
+       } else {
+         throw EUsageError("unknown gender " + QuoteForMessage(Value) + " (masculine, feminine or neuter)");
+       }
+     }},
+    {"--digits",
+     nullptr,
+     {TSubcommand::Ordinal},
+     "write the ordinal in digits: \"21st\", \"112th\" in\n"
+     "English, \"21.\" in Serbian",
+     [](TArguments& A, const std::string&) { A.Digits = true; }},
     {"--ignore-one",
      nullptr,
-     {TSubcommand::Words, TSubcommand::Amount},
+     {TSubcommand::Words, TSubcommand::Amount, TSubcommand::Ordinal},
      "\"thousand\", not \"one thousand\", at the head",
      [](TArguments& A, const std::string&) { A.Spell.IgnoreOne = true; }},
     {"--separator",
@@ -204,7 +236,9 @@ std::string HelpText() {
       Described.push_back(&Option);
       std::string Head =
           std::string("  ") + Option.Name + (Option.Value ? std::string(" ") + Option.Value : "");
-      Head.resize(std::max<std::size_t>(Head.size() + 2, 25), ' ');
+      // A head too wide for its column puts the help on the next line.
+      Head = Head.size() + 2 > 25 ? Head + '\n' + std::string(25, ' ')
+                                  : Head + std::string(25 - Head.size(), ' ');
       Text += Head + Indented(Option.Help, 25) + '\n';
     }
     if (!Before.empty()) {
@@ -223,6 +257,8 @@ std::string HelpText() {
       "  ostrilo-convert amount --language sr-Latn 0.22\n"
       "                                           # nula dinara i dvadeset dve pare\n"
       "  ostrilo-convert amount --style cheque 1  # one and 00/100 dollars\n"
+      "  ostrilo-convert ordinal 21 100           # twenty first, one hundredth\n"
+      "  ostrilo-convert ordinal --digits 112     # 112th\n"
       "\n"
       "Options may stand anywhere after the subcommand; \"--\" ends them.\n"
       "Exit status: 0 when every operand was converted, 1 when any failed (each\n"
@@ -286,6 +322,10 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
       throw EUsageError("option '" + Name + "' needs an argument");
     }
     Option->Apply(Result, Value);
+  }
+  if (Result.Subcommand == TSubcommand::Ordinal && !ostrilo::HasOrdinals(Result.Language)) {
+    throw EUsageError("no ordinals in the tables of " + std::string(ostrilo::LanguageTag(Result.Language)) +
+                      " (ordinals are spoken in " + LanguageList(ostrilo::HasOrdinals) + ")");
   }
   if (Result.Subcommand == TSubcommand::Amount) {
     try {

@@ -12,14 +12,15 @@
 #include "platform/core/SysUtils.h"
 
 // A command line that cannot be run: unknown subcommand or option, a missing
-// or unexpected option argument, an unknown language, currency or style, or a
-// currency the language has no words for.
+// or unexpected option argument, an unknown language, currency, style or
+// gender, a currency the language has no words for, or ordinals in a language
+// without them.
 class EUsageError : public Exception {
  public:
   using Exception::Exception;
 };
 
-enum class TSubcommand { Roman, Decimal, Words, Number, Amount };
+enum class TSubcommand { Roman, Decimal, Words, Number, Amount, Ordinal };
 
 struct TArguments {
   enum class TAction { Convert, Help, Version };
@@ -27,12 +28,14 @@ struct TArguments {
   TSubcommand Subcommand = TSubcommand::Roman;
   bool Canonical = false;  // decimal, number: the canonical numeral or words too
   ostrilo::Language Language = ostrilo::Language::EnglishUS;
-  ostrilo::SpellOptions Spell;  // words; amount takes IgnoreOne alone
+  ostrilo::SpellOptions Spell;  // words; amount and ordinal take IgnoreOne alone
   bool Raw = false;             // sr-1250: the Windows-1250 bytes, option words taken as such bytes too
   bool Extended = false;        // words: read through the extended float, as the windows do
   std::string CurrencyCode;     // amount; empty for the language's own
   ostrilo::Currency Currency = ostrilo::Currency::USD;  // amount: CurrencyCode checked against Language
   ostrilo::AmountStyle Style = ostrilo::AmountStyle::Words;
+  ostrilo::Gender Gender = ostrilo::Gender::Masculine;  // ordinal, in Serbian
+  bool Digits = false;                                  // ordinal: "21st", not "twenty first"
   std::vector<std::string> Operands;
 };
 

@@ -84,6 +84,16 @@ std::string TAmountConverter::Convert(const std::string& Operand) {
   return FRaw ? ostrilo::Utf8ToWindows1250(Text) : Text;
 }
 
+TOrdinalConverter::TOrdinalConverter(const TArguments& Arguments)
+    : FSpeller(MakeSpeller(Arguments.Language, {.IgnoreOne = Arguments.Spell.IgnoreOne})),
+      FGender(Arguments.Gender),
+      FDigits(Arguments.Digits) {}
+
+std::string TOrdinalConverter::Convert(const std::string& Operand) {
+  const int64_t Number = ReadCardinal64(Operand);
+  return FDigits ? FSpeller.OrdinalDigits(Number) : FSpeller.Ordinal(Number, FGender);
+}
+
 std::string TNumberConverter::Convert(const std::string& Operand) {
   const ostrilo::ReadResult Result = FReader.Read(Operand);
   if (!FCanonical) return Result.DecimalText();
@@ -102,6 +112,8 @@ std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
       return std::make_unique<TNumberConverter>(Arguments.Language, Arguments.Canonical);
     case TSubcommand::Amount:
       return std::make_unique<TAmountConverter>(Arguments);
+    case TSubcommand::Ordinal:
+      return std::make_unique<TOrdinalConverter>(Arguments);
   }
   return nullptr;
 }

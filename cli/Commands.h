@@ -74,5 +74,18 @@ class TNumberConverter : public TConverter {
   bool FCanonical;
 };
 
+// ordinal: each whole number from 0 to 9223372036854775807 (ReadCardinal64)
+// as an ordinal, in words in the Gender asked for, or in digits.
+class TOrdinalConverter : public TConverter {
+ public:
+  explicit TOrdinalConverter(const TArguments& Arguments);
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  ostrilo::Speller FSpeller;
+  ostrilo::Gender FGender;
+  bool FDigits;
+};
+
 // Raises EUsageError for option words that the language cannot write.
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments);

@@ -16,6 +16,13 @@
 // "'S' is out of range (0 to 4294967295)" (S quoted by QuoteForMessage).
 uint32_t ReadCardinal(const std::string& S);
 
+// ReadCardinal's rules over the non-negative half of the signed 64-bit range:
+// decimal text from 0 to 9223372036854775807, and a hexadecimal pattern of up
+// to sixteen significant digits, which is out of range above
+// 7FFFFFFFFFFFFFFF. Raises EConvertError "'S' is not a valid integer value"
+// and Exception "'S' is out of range (0 to 9223372036854775807)".
+int64_t ReadCardinal64(const std::string& S);
+
 // Reads S as a decimal number, as ScanDecimalText takes it, with its
 // messages: the value is the nearest extended number; beyond the range it is
 // an infinity, which the words component refuses. The library's

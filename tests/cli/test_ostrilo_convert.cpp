@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/RomanReader.h"
 #include "conversion/SerbianStandard.h"
+#include "ostrilo/ostrilo.h"
 
 extern char** environ;
 
@@ -638,6 +641,171 @@ TEST(OstriloConvertAmount, ConvertsOneLinePerLineOfStandardInput) {
 }
 
 // ---------------------------------------------------------------------------
+// ordinal
+
+TEST(OstriloConvertOrdinal, MakesTheLastWordOrdinalInEachLanguageAndGender) {
+  const struct {
+    std::vector<std::string> Options;
+    std::vector<std::string> Numbers;
+    std::string Out;
+  } Cases[] = {
+      {{},
+       {"0", "1", "2", "3", "12", "20", "21", "100", "101", "1000000", "2021"},
+       "zeroth\nfirst\nsecond\nthird\ntwelfth\ntwentieth\ntwenty first\none hundredth\none hundred first\n"
+       "one millionth\ntwo thousand twenty first\n"},
+      {{"--ignore-one"},
+       {"100", "1100", "2100"},
+       "hundredth\nthousand one hundredth\ntwo thousand one hundredth\n"},
+      // The long scale; English has no gender.
+      {{"--language", "en-GB", "--gender", "feminine"},
+       {"1000000000", "1000000000000", "40"},
+       "one milliardth\none billionth\nfortieth\n"},
+      {{"--language", "sr-Latn"},
+       {"1", "3", "2021", "2000", "300000", "1000", "4"},
+       "prvi\ntreći\ndve hiljade dvadeset prvi\ndvehiljaditi\ntristahiljaditi\nhiljaditi\nčetvrti\n"},
+      {{"--language", "sr-Latn", "--gender", "masculine"}, {"2021"}, "dve hiljade dvadeset prvi\n"},
+      {{"--language", "sr-Latn", "--gender=feminine"},
+       {"1", "3", "2021", "2000"},
+       "prva\ntreća\ndve hiljade dvadeset prva\ndvehiljadita\n"},
+      {{"--gender", "neuter", "--language", "sr-Latn"},
+       {"1", "3", "2021", "1001", "2000000000"},
+       "prvo\ntreće\ndve hiljade dvadeset prvo\njedna hiljada prvo\ndvemilijardito\n"},
+      {{"--language", "sr-Latn", "--ignore-one"}, {"1100"}, "hiljadu stoti\n"},
+      {{"--language", "sr-Cyrl"}, {"2021", "1000000"}, "две хиљаде двадесет први\nмилионити\n"},
+      {{"--language", "sr-Cyrl", "--gender", "feminine"}, {"2021"}, "две хиљаде двадесет прва\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TResult R = Convert(With(With({"ordinal"}, Case.Options), Case.Numbers));
+    const std::string Where = ::testing::PrintToString(Case.Options);
+    EXPECT_EQ(R.Status, 0) << Where;
+    EXPECT_EQ(R.Err, "") << Where;
+    EXPECT_EQ(R.Out, Case.Out) << Where;
+  }
+}
+
+TEST(OstriloConvertOrdinal, DigitsTakeTheEnglishSuffixOrASerbianFullStop) {
+  const std::vector<std::string> Numbers = {"0",   "1",    "2",   "3",   "4",   "11",  "12",
+                                            "13",  "21",   "22",  "23",  "101", "111", "112",
+                                            "113", "1000", "102", "211", "1001"};
+  const std::string English =
+      "0th\n1st\n2nd\n3rd\n4th\n11th\n12th\n13th\n21st\n22nd\n23rd\n101st\n111th\n112th\n113th\n1000th\n"
+      "102nd\n211th\n1001st\n";
+  std::string Serbian;
+  for (const std::string& Number : Numbers) Serbian += Number + ".\n";
+  const struct {
+    std::vector<std::string> Options;
+    std::string Out;
+  } Cases[] = {
+      {{"--digits"}, English},
+      {{"--language", "en-GB", "--digits", "--ignore-one"}, English},
+      {{"--digits", "--language", "sr-Latn", "--gender", "feminine"}, Serbian},
+      {{"--language", "sr-Cyrl", "--digits"}, Serbian},
+  };
+  for (const auto& Case : Cases) {
+    const TResult R = Convert(With(With({"ordinal"}, Case.Options), Numbers));
+    const std::string Where = ::testing::PrintToString(Case.Options);
+    EXPECT_EQ(R.Status, 0) << Where;
+    EXPECT_EQ(R.Err, "") << Where;
+    EXPECT_EQ(R.Out, Case.Out) << Where;
+  }
+}
+
+TEST(OstriloConvertOrdinal, ReadsItsNumbersAsRomanDoesOverThe64BitRange) {
+  const TResult R = Convert({"ordinal", "--digits", "--", "$15", "x15", "0X15", "   21", "+21", "0021", "-0",
+                             "9223372036854775807", "$7FFFFFFFFFFFFFFF", "0x00000000000000000015"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err, "");
+  EXPECT_EQ(R.Out,
+            "21st\n21st\n21st\n21st\n21st\n21st\n0th\n9223372036854775807th\n9223372036854775807th\n21st\n");
+}
+
+TEST(OstriloConvertOrdinal, ReportsEachBadNumberAndConvertsTheOthers) {
+  const TResult R = Convert({"ordinal", "--", "-1", "2", "1.5", "abc", "", "9223372036854775808", "3",
+                             "$8000000000000000", "$10000000000000000", "99999999999999999999",
+                             "-9223372036854775808", "1e3", "-5x", "0x", "21 "});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "second\nthird\ntwenty first\n");  // the blank after 21 is skipped
+  const std::string Range = " is out of range (0 to 9223372036854775807)\n";
+  const std::string NotInteger = " is not a valid integer value\n";
+  EXPECT_EQ(R.Err, "ostrilo-convert: ordinal: '-1'" + Range +                       //
+                       "ostrilo-convert: ordinal: '1.5'" + NotInteger +             //
+                       "ostrilo-convert: ordinal: 'abc'" + NotInteger +             //
+                       "ostrilo-convert: ordinal: ''" + NotInteger +                //
+                       "ostrilo-convert: ordinal: '9223372036854775808'" + Range +  //
+                       "ostrilo-convert: ordinal: '$8000000000000000'" + Range +    //
+                       "ostrilo-convert: ordinal: '$10000000000000000'" + NotInteger +
+                       "ostrilo-convert: ordinal: '99999999999999999999'" + Range +
+                       "ostrilo-convert: ordinal: '-9223372036854775808'" + Range +
+                       "ostrilo-convert: ordinal: '1e3'" + NotInteger +  //
+                       "ostrilo-convert: ordinal: '-5x'" + NotInteger +  //
+                       "ostrilo-convert: ordinal: '0x'" + NotInteger);
+  const TResult S = Convert({"ordinal", "--language", "sr-Latn"}, "3\r\n-3\nthird\n4");
+  EXPECT_EQ(S.Status, 1);
+  EXPECT_EQ(S.Out, "treći\nčetvrti\n");
+  EXPECT_EQ(S.Err, "ostrilo-convert: ordinal: line 2: '-3'" + Range +
+                       "ostrilo-convert: ordinal: line 3: 'third'" + NotInteger);
+}
+
+// Numbers of every length from 1 to 19 digits, evenly, with both ends of the
+// range.
+std::vector<int64_t> RandomOrdinalNumbers(std::mt19937_64& Random, int Count) {
+  std::vector<int64_t> Numbers = {0, std::numeric_limits<int64_t>::max()};
+  std::uniform_int_distribution<int> Length(1, 19);
+  while (static_cast<int>(Numbers.size()) < Count) {
+    const int Digits = Length(Random);
+    int64_t Low = 1;
+    for (int I = 1; I < Digits; ++I) Low *= 10;
+    const int64_t High = Digits == 19 ? std::numeric_limits<int64_t>::max() : Low * 10 - 1;
+    Numbers.push_back(std::uniform_int_distribution<int64_t>(Digits == 1 ? 0 : Low, High)(Random));
+  }
+  return Numbers;
+}
+
+TEST(OstriloConvertOrdinal, SaysWhatTheLibrarySaysForRandomNumbersFromStandardInput) {
+  std::mt19937_64 Random(20260101);
+  const std::vector<int64_t> Numbers = RandomOrdinalNumbers(Random, 3000);
+  std::string Input;
+  for (const int64_t Number : Numbers) Input += std::to_string(Number) + "\n";
+  const struct {
+    ostrilo::Language Language;
+    ostrilo::Gender Gender;
+    bool IgnoreOne;
+    bool Digits;
+  } Setups[] = {
+      {ostrilo::Language::EnglishUS, ostrilo::Gender::Masculine, false, false},
+      {ostrilo::Language::EnglishUS, ostrilo::Gender::Masculine, true, false},
+      {ostrilo::Language::EnglishUS, ostrilo::Gender::Masculine, false, true},
+      {ostrilo::Language::EnglishGB, ostrilo::Gender::Neuter, false, false},
+      {ostrilo::Language::EnglishGB, ostrilo::Gender::Masculine, true, false},
+      {ostrilo::Language::SerbianLatin, ostrilo::Gender::Masculine, false, false},
+      {ostrilo::Language::SerbianLatin, ostrilo::Gender::Feminine, false, false},
+      {ostrilo::Language::SerbianLatin, ostrilo::Gender::Neuter, true, false},
+      {ostrilo::Language::SerbianLatin, ostrilo::Gender::Masculine, false, true},
+      {ostrilo::Language::SerbianCyrillic, ostrilo::Gender::Masculine, true, false},
+      {ostrilo::Language::SerbianCyrillic, ostrilo::Gender::Feminine, false, false},
+      {ostrilo::Language::SerbianCyrillic, ostrilo::Gender::Neuter, false, false},
+  };
+  const char* GenderNames[] = {"masculine", "feminine", "neuter"};
+  for (const auto& Setup : Setups) {
+    const ostrilo::Speller Speller(Setup.Language, {.IgnoreOne = Setup.IgnoreOne});
+    std::string Expected;
+    for (const int64_t Number : Numbers)
+      Expected +=
+          (Setup.Digits ? Speller.OrdinalDigits(Number) : Speller.Ordinal(Number, Setup.Gender)) + "\n";
+    std::vector<std::string> Args = {"ordinal", "--language",
+                                     std::string(ostrilo::LanguageTag(Setup.Language)), "--gender",
+                                     GenderNames[static_cast<int>(Setup.Gender)]};
+    if (Setup.IgnoreOne) Args.push_back("--ignore-one");
+    if (Setup.Digits) Args.push_back("--digits");
+    const TResult R = Convert(Args, Input);
+    const std::string Where = ::testing::PrintToString(Args);
+    EXPECT_EQ(R.Status, 0) << Where;
+    EXPECT_EQ(R.Err, "") << Where;
+    EXPECT_TRUE(R.Out == Expected) << Where << "\n" << R.Out.substr(0, 300);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // standard input
 
 TEST(OstriloConvertStream, ConvertsOneLinePerLineOfStandardInput) {
@@ -826,7 +994,7 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{}, "missing subcommand (roman, decimal, words, number or amount)"},
+      {{}, "missing subcommand (roman, decimal, words, number, amount or ordinal)"},
       {{"numeral", "1"}, "unknown subcommand 'numeral'"},
       {{"-h"}, "unknown subcommand '-h'"},
       {{"--verbose"}, "unknown option '--verbose'"},
@@ -855,6 +1023,18 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"number", "--raw", "one"}, "unknown option '--raw' of number"},
       {{"number", "--language", "sr-Latin", "one"},
        "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+      {{"ordinal", "--language", "sr", "1"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+      {{"ordinal", "1", "--language=sr-1250", "--digits"},
+       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+      {{"ordinal", "--language", "sr-Latn", "--gender", "x", "1"},
+       "unknown gender 'x' (masculine, feminine or neuter)"},
+      {{"ordinal", "--gender", "Feminine", "1"}, "unknown gender 'Feminine' (masculine, feminine or neuter)"},
+      {{"ordinal", "1", "--gender"}, "option '--gender' needs an argument"},
+      {{"ordinal", "--digits=yes", "1"}, "option '--digits' takes no argument"},
+      {{"ordinal", "--separator", "-", "1"}, "unknown option '--separator' of ordinal"},
+      {{"words", "--gender", "feminine", "1"}, "unknown option '--gender' of words"},
+      {{"roman", "--digits", "1"}, "unknown option '--digits' of roman"},
   };
   for (const TCase& Case : Cases) {
     const TResult R = Convert(Case.Args);
