@@ -96,6 +96,13 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
 
   const std::size_t Size = Text.size();
   const auto ClassAt = [&](std::size_t At) { return FByteClasses[static_cast<unsigned char>(Text[At])]; };
+  // Whether Text[At] begins a separator (At within Text).
+  const auto IsSeparatorAt = [&](std::size_t At) {
+    const uint8_t Class = ClassAt(At);
+    std::size_t Length = 0;
+    return Class == BlankByte || Class == HyphenByte ||
+           (Class == WideLead && WideSeparator(Text, At, Length) != TSeparator::None);
+  };
   std::size_t I = 0;
   for (;;) {
     // The separators before the word; U+2212 before the first word is the
@@ -122,13 +129,39 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
       HyphenBefore |= Class == HyphenByte;
     }
     if (I == Size && !IsMinusSign) break;
+
+    const TEntry* Found = IsMinusSign ? &MinusSign : nullptr;
     if (!IsMinusSign) {
+      // A word of ASCII letters (the bytes from '.' to DEL: no separator is
+      // among them) up to the longest of the tables is folded and hashed as
+      // it is scanned, as Lower would.
       Start = I;
-      for (; I < Size; ++I) {
-        const uint8_t Class = ClassAt(I);
-        if (Class == WordByte) continue;
+      const std::size_t Limit = Start + std::min(FLongest, Size - Start);
+      uint64_t Hash = HashBasis;
+      for (; I < Limit; ++I) {
+        auto C = static_cast<unsigned char>(Text[I]);
+        if (static_cast<unsigned>(C - '.') > 0x7Fu - '.') break;
+        if (static_cast<unsigned>(C - 'A') < 26u) C += 'a' - 'A';
+        Folded[I - Start] = static_cast<char>(C);
+        Hash = (Hash ^ C) * HashPrime;
+      }
+      if (I == Size || IsSeparatorAt(I)) {
+        Found = Find(std::string_view(Folded, I - Start), HashEnd(Hash));
+      } else {
+        // Any other word: to its end, then folded whole.
+        for (; I < Size && !IsSeparatorAt(I); ++I) {
+        }
+        const std::string_view Word = Text.substr(Start, I - Start);
         std::size_t Length = 0;
-        if (Class != WideLead || WideSeparator(Text, I, Length) != TSeparator::None) break;
+        if (Word.size() <= FLongest) {
+          const uint64_t WordHash = Lower(Word, Folded, Length);
+          Found = Find(std::string_view(Folded, Length), WordHash);
+        } else if (FUtf8 && Word.find_first_of("\xCC\xCD") != std::string_view::npos) {
+          // Perhaps a word of the tables with its letters decomposed.
+          std::string Decomposed(Word.size(), '\0');
+          const uint64_t WordHash = Lower(Word, Decomposed.data(), Length);
+          if (Length <= FLongest) Found = Find(std::string_view(Decomposed.data(), Length), WordHash);
+        }
       }
     }
     const std::string_view Word = Text.substr(Start, I - Start);
@@ -136,18 +169,6 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     HyphenBefore = false;
     ++Index;
 
-    const TEntry* Found = IsMinusSign ? &MinusSign : nullptr;
-    std::size_t Length = 0;
-    if (IsMinusSign) {
-    } else if (Word.size() <= FLongest) {
-      const uint64_t Hash = Lower(Word, Folded, Length);
-      Found = Find(std::string_view(Folded, Length), Hash);
-    } else if (FUtf8 && Word.find_first_of("\xCC\xCD") != std::string_view::npos) {
-      // Perhaps a word of the tables with its letters decomposed.
-      std::string Decomposed(Word.size(), '\0');
-      const uint64_t Hash = Lower(Word, Decomposed.data(), Length);
-      if (Length <= FLongest) Found = Find(std::string_view(Decomposed.data(), Length), Hash);
-    }
     if (!Found) Fail(TWordsFault::NotANumberWord, Index, Word, "is not a number word");
     const TEntry Entry = *Found;
     const auto Refuse = [&]() {

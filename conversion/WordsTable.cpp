@@ -11,6 +11,8 @@
 
 namespace {
 
+using WordsReaderInternal::HashBasis;
+using WordsReaderInternal::HashPrime;
 using WordsReaderInternal::HasSeparator;
 using WordsReaderInternal::Lower;
 
@@ -25,9 +27,6 @@ uint32_t LowerCodePoint(uint32_t C) {
   if (C >= 0x410 && C <= 0x42F) return C + 0x20;
   return C;
 }
-
-constexpr uint64_t HashBasis = 14695981039346656037u;
-constexpr uint64_t HashPrime = 1099511628211u;
 
 uint64_t HashOf(const char* Bytes, std::size_t Length) {
   uint64_t Hash = HashBasis;
@@ -258,7 +257,7 @@ uint64_t Lower(std::string_view Word, char* Out, std::size_t& Length) {
     Hash = (Hash ^ C) * HashPrime;
   }
   Length = O;
-  return Hash ^ (Hash >> 32);
+  return HashEnd(Hash);
 }
 
 }  // namespace WordsReaderInternal

@@ -63,6 +63,13 @@ inline TSeparator WideSeparator(std::string_view Text, std::size_t I, std::size_
 // Whether Text holds a separator anywhere.
 bool HasSeparator(std::string_view Text, const TByteClasses& Classes);
 
+// The hash of a folded word: FNV-1a over its bytes, then HashEnd.
+inline constexpr uint64_t HashBasis = 14695981039346656037u;
+inline constexpr uint64_t HashPrime = 1099511628211u;
+inline uint64_t HashEnd(uint64_t Hash) {
+  return Hash ^ (Hash >> 32);
+}
+
 // Word folded for lookup, written to Out, which has room for Word.size()
 // bytes; Length is set to the bytes written, never more than Word.size().
 // ASCII letters and the two-byte UTF-8 letters of Latin-1, Latin Extended-A
@@ -70,7 +77,7 @@ bool HasSeparator(std::string_view Text, const TByteClasses& Classes);
 // mark (U+0300 to U+036F) becomes the one letter they make together (c and
 // U+030C is č, и and U+0306 is й), as far as that letter takes two bytes.
 // Any other byte is kept as it is, so words in a single-byte code page
-// compare byte for byte. Returns the hash of the folded word (FNV-1a).
+// compare byte for byte. Returns the hash of the folded word.
 uint64_t Lower(std::string_view Word, char* Out, std::size_t& Length);
 
 }  // namespace WordsReaderInternal
