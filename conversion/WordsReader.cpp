@@ -6,6 +6,7 @@
 
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/WordsFolding.h"
+#include "platform/core/Quote.h"
 
 namespace {
 
@@ -16,12 +17,8 @@ using WordsReaderInternal::TSeparator;
 constexpr int64_t MaxMagnitude = std::numeric_limits<int64_t>::max();
 constexpr int MaxFractionDigits = 18;
 
-std::string Quoted(std::string_view Word) {
-  return "'" + std::string(Word) + "'";
-}
-
 [[noreturn]] void Fail(TWordsFault Fault, std::size_t Index, std::string_view Word, const std::string& What) {
-  throw EWordsError("word " + std::to_string(Index) + ", " + Quoted(Word) + ", " + What, Fault,
+  throw EWordsError("word " + std::to_string(Index) + ", " + QuoteForMessage(Word) + ", " + What, Fault,
                     std::string(Word), Index);
 }
 
@@ -30,7 +27,7 @@ std::string Quoted(std::string_view Word) {
 }
 
 [[noreturn]] void CannotFollow(std::size_t Index, std::string_view Word, std::string_view Previous) {
-  Fail(TWordsFault::CannotFollow, Index, Word, "cannot follow " + Quoted(Previous));
+  Fail(TWordsFault::CannotFollow, Index, Word, "cannot follow " + QuoteForMessage(Previous));
 }
 
 [[noreturn]] void OutOfRange(std::size_t Index, std::string_view Word) {

@@ -44,7 +44,9 @@ enum class TWordsFault : uint8_t {
 // Windows-1250 for the sr-1250 tables as the component keeps them) and
 // Position its number among the words, 1 for the first, as the message
 // gives them; Word is empty and Position 0 where the message names no word
-// (NoWords, HyphenFirst, HyphenLast).
+// (NoWords, HyphenFirst, HyphenLast). The message quotes the words it names
+// as QuoteForMessage does (platform/core/Quote.h): control characters and
+// bytes that are not UTF-8 escaped, a long word cut.
 class EWordsError : public Exception {
  public:
   EWordsError(std::string Message, TWordsFault Fault, std::string Word, std::size_t Position)

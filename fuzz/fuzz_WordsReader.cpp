@@ -32,6 +32,7 @@
 #include "conversion/WordsReader.h"
 #include "conversion/internal/WordsCompositions.h"
 #include "fuzz/FuzzCheck.h"
+#include "platform/core/Quote.h"
 
 namespace {
 
@@ -192,10 +193,11 @@ void CheckError(const std::string& Text, const EWordsError& E) {
   FUZZ_REQUIRE(Alone == (E.Position() == 0) && (!Alone || E.Word().empty()),
                "reading " + Shown(Text) + " raised " + Shown(M) + " at word " + std::to_string(E.Position()));
   if (Alone) return;
-  FUZZ_REQUIRE(M.starts_with("word " + std::to_string(E.Position()) + ", '" + E.Word() + "', ") &&
-                   !E.Word().empty() && Text.find(E.Word()) != std::string::npos,
-               "reading " + Shown(Text) + " raised " + Shown(M) + " naming " + Shown(E.Word()) + " as word " +
-                   std::to_string(E.Position()));
+  FUZZ_REQUIRE(
+      M.starts_with("word " + std::to_string(E.Position()) + ", " + QuoteForMessage(E.Word()) + ", ") &&
+          !E.Word().empty() && Text.find(E.Word()) != std::string::npos,
+      "reading " + Shown(Text) + " raised " + Shown(M) + " naming " + Shown(E.Word()) + " as word " +
+          std::to_string(E.Position()));
 }
 
 // Text of words from pairs of bytes: a word, then how it stands (the gap

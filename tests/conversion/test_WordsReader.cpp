@@ -13,6 +13,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
+#include "platform/core/Quote.h"
 #include "tests/ExpectThrow.h"
 
 namespace {
@@ -350,6 +351,15 @@ TEST(WordsReader, RefusesWhatTheComponentCouldNotSay) {
       {nlEnglishUS, " \t ", "no words"},
       {nlEnglishUS, "-", "no words"},
       {nlEnglishUS, "seven tow", "word 2, 'tow', is not a number word"},
+      // Words in messages are safe for a terminal.
+      {nlEnglishUS, "seven t\x1B[2Jow", "word 2, 't\\x1b[2Jow', is not a number word"},
+      {nlEnglishUS, "seven " + std::string(100, 'x'),
+       "word 2, '" + std::string(80, 'x') + "...' (100 bytes), is not a number word"},
+      {nlSerbianFont,
+       "\x9A"
+       "est \x9A"
+       "est",
+       "word 2, '\\x9aest', cannot follow '\\x9aest'"},
       {nlEnglishUS, "seven two five", "word 2, 'two', cannot follow 'seven'"},
       {nlEnglishUS, "thousand thousand", "word 2, 'thousand', cannot follow 'thousand'"},
       {nlEnglishUS, "ten one", "word 2, 'one', cannot follow 'ten'"},
@@ -485,7 +495,7 @@ TEST(WordsReader, TakesUnicodeSpacesAndDashesBetweenWordsAndTheMinusSignForMinus
       {"en-US", "one\u200Bthousand", "word 1, 'one\u200Bthousand', is not a number word"},
       {"en-US", "twenty\u2016one", "word 1, 'twenty\u2016one', is not a number word"},
       // In a single-byte code page, UTF-8's no-break space is two letters.
-      {"sr-1250", "dvadeset\xC2\xA0jedan", "word 1, 'dvadeset\xC2', is not a number word"},
+      {"sr-1250", "dvadeset\xC2\xA0jedan", "word 1, 'dvadeset\\xc2', is not a number word"},
   });
 }
 
@@ -751,8 +761,8 @@ TEST(WordsReader, ErrorsNameTheirFaultTheWordAsWrittenAndItsNumber) {
       EXPECT_EQ(Error.Position(), Case.Position);
       // The message names the same word and number.
       if (Case.Position != 0) {
-        EXPECT_TRUE(
-            Error.Message().starts_with("word " + std::to_string(Case.Position) + ", '" + Case.Word + "', "))
+        EXPECT_TRUE(Error.Message().starts_with("word " + std::to_string(Case.Position) + ", " +
+                                                QuoteForMessage(Case.Word) + ", "))
             << Error.Message();
       }
     }
