@@ -1,7 +1,17 @@
 #include "cli/Run.h"
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <unistd.h>
+#include <windows.h>
+#else
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +22,23 @@ namespace {
 
 // Whether a read of standard input would wait: nothing is there to read yet
 // and the input has not ended (a pipe or a terminal with no line pending).
+#if defined(_WIN32)
+// Windows has no poll for pipes: a pipe would block with nothing in it and
+// its writer still there, a console always may.
+bool InputWouldBlock() {
+  const auto Handle = reinterpret_cast<HANDLE>(_get_osfhandle(STDIN_FILENO));
+  switch (GetFileType(Handle)) {
+    case FILE_TYPE_PIPE: {
+      DWORD Available = 0;
+      return PeekNamedPipe(Handle, nullptr, 0, nullptr, &Available, nullptr) && Available == 0;
+    }
+    case FILE_TYPE_CHAR:
+      return true;
+    default:
+      return false;
+  }
+}
+#else
 bool InputWouldBlock() {
   pollfd Input{STDIN_FILENO, POLLIN, 0};
   int Ready;
@@ -20,6 +47,7 @@ bool InputWouldBlock() {
   } while (Ready < 0 && errno == EINTR);
   return Ready == 0;
 }
+#endif
 
 // The operand within Text: without the blanks (spaces and tabs) around it,
 // and, for the first operand, without a UTF-8 byte-order mark before it.

@@ -6,10 +6,11 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/Run.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> Args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> Args = SetUpConsole(argc, argv);
   try {
     const TArguments Arguments = ParseArguments(Args);
     switch (Arguments.Action) {
