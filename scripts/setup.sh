@@ -18,6 +18,17 @@ OSTRILO_TEST_PACKAGES=(
   libgtest-dev libicu-dev libclang-rt-14-dev
 )
 
+# The stages of scripts/test for other platforms (OSTRILO_TEST_PLATFORMS=0
+# skips them): emscripten for WebAssembly, run by node (installed apart:
+# emscripten takes the node modules of its optimizer from Debian, and any
+# node of version 12 or later), and mingw-w64 for Windows, run by wine; both
+# build GoogleTest from Debian's sources.
+OSTRILO_PLATFORM_PACKAGES=(
+  cmake ninja-build googletest
+  emscripten
+  g++-mingw-w64-x86-64-posix wine64
+)
+
 # scripts/fuzz and the short fuzzing runs that end scripts/test: clang with
 # libFuzzer; the fuzz build has no windows.
 OSTRILO_FUZZ_PACKAGES=(cmake ninja-build clang-14 libclang-rt-14-dev)
