@@ -79,6 +79,27 @@ def main():
                  core["BM_Text_EnglishUS"] / per_number, core["BM_IcuSpellOut_enUS"] / per_number, duration))
     rows.append(("read a million texts back (1..10^6)", "TWordsReader (en-GB)", "Text of the same numbers",
                  core["BM_WordsReader_BritishOneMillion"], core["BM_Text_BritishOneMillion"], duration))
+    # The front door's speller, each side timed in alternating rounds.
+    program = os.path.join(bench, "ostrilo_bench")
+    ours = google_benchmark_counter(program, "Versus", "ours_ns", arguments.repetitions)
+    theirs = google_benchmark_counter(program, "Versus", "theirs_ns", arguments.repetitions)
+    for name, what, mine, peer in (
+            ("BM_SpellerVersusIcu_EnglishUS", "words of an int64 (200,000, 1..18 digits)",
+             "Speller::Words (en-US)", "ICU spell-out en_US"),
+            ("BM_SpellerVersusText/EnglishUS", "words of an int64 (200,000, 1..18 digits)",
+             "Speller::Words (en-US)", "the component's Text"),
+            ("BM_SpellerVersusText/Serbian", "words of an int64 (200,000, 1..18 digits)",
+             "Speller::Words (sr)", "the component's Text"),
+            ("BM_FractionVersusWhole/EnglishUS", "\"12345.67\" beside \"1234567\"",
+             "Speller::Words (en-US)", "the whole number"),
+            ("BM_FractionVersusWhole/SerbianLatin", "\"12345.67\" beside \"1234567\"",
+             "Speller::Words (sr-Latn)", "the whole number"),
+            ("BM_AmountVersusWhole/EnglishUS", "amount \"12345.67\" beside \"1234567\"",
+             "Speller::Amount (en-US)", "the whole number's words"),
+            ("BM_AmountVersusWhole/SerbianLatin", "amount \"12345.67\" beside \"1234567\"",
+             "Speller::Amount (sr-Latn)", "the whole number's words")):
+        key = next(k for k in ours if k.startswith(name))
+        rows.append((what, mine, peer, ours[key], theirs[key], duration))
     # The programs' own processor time (user and system), from their runs.
     programs = google_benchmark_counter(os.path.join(bench, "ostrilo_bench_cli"), "OneMillion", "cpu_ms",
                                         arguments.repetitions)

@@ -210,6 +210,8 @@ class TWriter {
         if (Error.Assertion) throw EAssertionFailed(Error.Message);
         throw Exception(Error.Message);
       }
+      if (!Index.Rendered.empty() && FSeparator == Index.RenderedSeparator)
+        return Word(Index.Rendered[static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N)]);
       // Room for the words and a separator before each but the first of the
       // text, made once.
       const std::size_t Gaps = Spelling.Count - (FLength == 0 && Spelling.Count > 0 ? 1 : 0);
@@ -405,7 +407,9 @@ struct TAmountSpeller::TWords {
         Separator(Words.Separator()),
         MinusName(Words.MinusName()),
         IgnoreOne(Words.IgnoreOne()),
-        Index(Names, Orders, true) {}
+        Index(Names, Orders, true) {
+    Index.RenderSpellings(Separator);
+  }
 };
 
 TAmountSpeller::TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money)

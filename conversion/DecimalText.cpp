@@ -77,12 +77,21 @@ TDecimalTextParts ScanDecimalText(std::string_view S) {
 
 TDecimalNumber ReadDecimalText(std::string_view S) {
   const TDecimalTextParts Parts = ScanDecimalText(S);
-  if (Parts.Fraction.empty() && Parts.Exponent == 0 && Parts.Whole.size() <= 18) {
-    // A whole number of up to 18 digits, the most common text, fits as it
-    // is: read in one pass, without the general path's copy of the digits.
+  if (Parts.Exponent == 0 && Parts.Whole.size() <= 18 && Parts.Fraction.size() <= FractionLength) {
+    // Up to 18 digits before the point and twelve after it, the most common
+    // text, fit as they are, with nothing to round: read in one pass,
+    // without the general path's copy of the digits.
     TDecimalNumber Number;
     for (const char C : Parts.Whole) Number.IntegerPart = Number.IntegerPart * 10 + (C - '0');
-    Number.Negative = Parts.Negative && Number.IntegerPart != 0;
+    std::string_view Fraction = Parts.Fraction;
+    Fraction.remove_suffix(Fraction.size() - (Fraction.find_last_not_of('0') + 1));  // npos + 1 is 0
+    const std::size_t Zeros = Fraction.find_first_not_of('0');
+    if (Zeros != std::string_view::npos) {
+      Number.FractionZeros = static_cast<int32_t>(Zeros);
+      for (const char C : Fraction.substr(Zeros))
+        Number.FractionDigits = Number.FractionDigits * 10 + (C - '0');
+    }
+    Number.Negative = Parts.Negative && (Number.IntegerPart != 0 || Number.FractionDigits != 0);
     return Number;
   }
   // All the digits, and where the point stands among them once the exponent

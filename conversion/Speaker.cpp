@@ -92,6 +92,8 @@ class TSpeaker {
         if (Error.Assertion) throw EAssertionFailed(Error.Message);
         throw Exception(Error.Message);
       }
+      if (!FIndex.Rendered.empty() && FSeparator == FIndex.RenderedSeparator)
+        return Word(FIndex.Rendered[static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N)]);
       const uint16_t* Next = FIndex.SpelledWords.data() + Spelling.First;
       const uint16_t* End = Next + Spelling.Count;
       // Room for the words and a separator before each, checked once.

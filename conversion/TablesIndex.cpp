@@ -12,6 +12,25 @@ TNumberTablesIndex::TNumberTablesIndex(const TNumberNames& Names, const TNumberO
   if (SpellInAdvance) SpellSmallNumbers(Names, Orders);
 }
 
+void TNumberTablesIndex::RenderSpellings(const std::string& Separator) {
+  Rendered.clear();
+  // A long separator would make the texts large for little gain.
+  if (Separator.size() > 16) return;
+  Rendered.assign(Spellings.size(), std::string());
+  RenderedSeparator = Separator;
+  for (std::size_t I = 0; I < Spellings.size(); ++I) {
+    const TSpelling& Spelling = Spellings[I];
+    if (Spelling.Error >= 0) continue;
+    std::string& Text = Rendered[I];
+    for (uint32_t W = Spelling.First; W < Spelling.First + Spelling.Count; ++W) {
+      const std::string_view Word = Catalog[SpelledWords[W]];
+      if (Word.empty()) continue;
+      if (!Text.empty()) Text += Separator;
+      Text += Word;
+    }
+  }
+}
+
 void TNumberTablesIndex::IndexNames(const TNumberNames& Names) {
   LastDigitRow.fill(NoRow);
   for (std::size_t Row = 0; Row < Names.size(); ++Row) {

@@ -39,11 +39,14 @@ struct Speller::Impl {
             Words.MinusName(), Words.DecimalSeparator(), Words.IgnoreOne()};
   }
 
-  std::string Speak(std::string_view Operand, const TSplitNumber& Number) const {
+  // Number in words; an error names the operand that OperandText() gives,
+  // made only then.
+  template <typename TOperand>
+  std::string Speak(TOperand OperandText, const TSplitNumber& Number) const {
     try {
       return NumberConvertInternal::Speak(Wording(), Number);
     } catch (const std::exception& Failure) {
-      throw Error(internal::Naming(Operand, Failure.what()));
+      throw Error(internal::Naming(OperandText(), Failure.what()));
     }
   }
 };
@@ -74,7 +77,9 @@ Speller::Speller(Language Lang, SpellOptions Options) : FImpl(nullptr) {
   if (Options.DecimalSeparator)
     Words.SetDecimalSeparator(Checked(Lang, *Options.DecimalSeparator, "decimal-separator"));
   if (Options.Minus) Words.SetMinusName(Checked(Lang, *Options.Minus, "minus"));
-  Made->Index = std::make_unique<const TNumberTablesIndex>(Words.Names(), Words.Orders(), true);
+  auto Index = std::make_unique<TNumberTablesIndex>(Words.Names(), Words.Orders(), true);
+  Index->RenderSpellings(Words.Separator());
+  Made->Index = std::move(Index);
   const TMoneyLanguage Money = internal::MoneyLanguageOf(Lang);
   for (const Currency Code : Currencies(Lang)) {
     const TMoneyWords& Nouns = *MoneyWords(Money, internal::EngineCurrency(Code));
@@ -100,14 +105,14 @@ Speller& Speller::operator=(Speller&&) noexcept = default;
 std::string Speller::Words(std::string_view DecimalText) const {
   const TDecimalNumber Number = internal::Translating([&] { return ReadDecimalText(DecimalText); });
   const int64_t Whole = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
-  return FImpl->Speak(DecimalText, {Whole, Number.FractionDigits, Number.FractionZeros,
-                                    Number.Negative && Number.IntegerPart == 0});
+  return FImpl->Speak([&] { return DecimalText; }, {Whole, Number.FractionDigits, Number.FractionZeros,
+                                                    Number.Negative && Number.IntegerPart == 0});
 }
 
 std::string Speller::Words(std::int64_t Number) const {
   if (Number == std::numeric_limits<int64_t>::min())
     internal::Translating([&] { RaiseWholePartOutOfRange(IntToStr(Number)); });
-  return FImpl->Speak(IntToStr(Number), {Number, 0, 0, false});
+  return FImpl->Speak([&] { return IntToStr(Number); }, {Number, 0, 0, false});
 }
 
 std::string Speller::ExtendedWords(std::string_view DecimalText) const {
@@ -124,7 +129,7 @@ std::string Speller::ExtendedWords(std::string_view DecimalText) const {
   } catch (const EIntOverflow&) {
     internal::Translating([&] { RaiseWholePartOutOfRange(DecimalText); });
   }
-  return FImpl->Speak(DecimalText, Split);
+  return FImpl->Speak([&] { return DecimalText; }, Split);
 }
 
 std::string Speller::Amount(std::string_view AmountText, std::string_view Code, AmountStyle Style) const {

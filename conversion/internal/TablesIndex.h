@@ -74,6 +74,12 @@ struct TNumberTablesIndex {
     std::string Message;
   };
   std::vector<TSpelling> Spellings;  // [feminine * SmallLimit + N]
+  // The same spellings as whole texts, their words joined by
+  // RenderedSeparator (empty for one that raises); empty until
+  // RenderSpellings, which an owner whose separator never changes calls, so
+  // that a read copies a group of words at once.
+  std::vector<std::string> Rendered;
+  std::string RenderedSeparator;
   std::vector<uint16_t> SpelledWords;
   std::vector<TError> Errors;
   // Every word of the tables the index was made from: Name and FeminineName of
@@ -82,6 +88,10 @@ struct TNumberTablesIndex {
   std::vector<std::string_view> Catalog;
 
   TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders, bool SpellInAdvance);
+
+  // Fills Rendered for Separator from Spellings (nothing without them, nor
+  // for a separator longer than 16 bytes).
+  void RenderSpellings(const std::string& Separator);
 
  private:
   void IndexNames(const TNumberNames& Names);
