@@ -8,14 +8,17 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "conversion/Extended.h"
 #include "platform/core/Classes.h"
 #include "platform/core/SysUtils.h"
 
 #if defined(__x86_64__)
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "TNumberToText needs the 80-bit extended format (64-bit significand) for its Number");
+// The windows and every caller on x86-64 hand the component a long double.
+static_assert(std::is_same_v<TExtended, long double> && std::numeric_limits<long double>::digits == 64,
+              "TNumberToText holds its Number in a long double of the 80-bit extended format on x86-64");
 #endif
 
 // The numeral table, ascending by value; index 12 (M) is the largest.
@@ -129,8 +132,8 @@ class TNumberToText : public TComponent {
   void SetDecimalSeparator(std::string Value) { FDecimalSeparator = std::move(Value); }
   const std::string& MinusName() const noexcept { return FMinusName; }
   void SetMinusName(std::string Value) { FMinusName = std::move(Value); }
-  long double Number() const noexcept { return FNumber; }
-  void SetNumber(long double Value) noexcept { FNumber = Value; }
+  TExtended Number() const noexcept { return FNumber; }
+  void SetNumber(TExtended Value) noexcept { FNumber = Value; }
 
   // Number in words, to twelve significant digits of its fraction. Raises
   // EInvalidOp for a Number that is not finite or whose integer part has no
@@ -158,7 +161,7 @@ class TNumberToText : public TComponent {
   bool FIgnoreOne = false;
   std::string FDecimalSeparator;
   std::string FMinusName;
-  long double FNumber = 0;
+  TExtended FNumber = 0;
   TNumberNames FNames;
   TNumberOrders FOrders;
   std::shared_ptr<const TNumberTablesIndex> FIndex;

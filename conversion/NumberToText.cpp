@@ -90,13 +90,18 @@ const TPublishedProperties& TNumberToText::PublishedProperties() const {
        Always},
       {"MinusName", [](const TComponent& C) { return Words(C).MinusName(); },
        [](TComponent& C, const std::string& Text) { Words(C).SetMinusName(Text); }, Always},
-      {"Number", [](const TComponent& C) { return ExtendedToText(Words(C).Number()); },
+      {"Number",
+       [](const TComponent& C) { return ExtendedToText(static_cast<long double>(Words(C).Number())); },
        [](TComponent& C, const std::string& Text) {
          const auto Value = TextToExtended(Text);
          if (!Value) RaiseInvalidPropertyValue(C, "Number", Text);
-         Words(C).SetNumber(*Value);
+         Words(C).SetNumber(static_cast<TExtended>(*Value));
        },
-       [](const TComponent& C) { return Words(C).Number() != 0 || std::signbit(Words(C).Number()); }},
+       [](const TComponent& C) {
+         using std::signbit;
+         const TExtended Number = Words(C).Number();
+         return Number != TExtended(0) || signbit(Number);
+       }},
       {"Separator", [](const TComponent& C) { return Words(C).Separator(); },
        [](TComponent& C, const std::string& Text) { Words(C).SetSeparator(Text); }, Always},
       {"Text", [](const TComponent& C) { return Words(C).Text(); },

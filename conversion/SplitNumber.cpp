@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "conversion/internal/Arithmetic.h"
 
@@ -20,76 +21,107 @@ int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative) {
 
 namespace {
 
+// The two parts of the 80-bit format: the significand with its explicit
+// integer bit, and the sign with the biased exponent.
+struct TExtendedBits {
+  uint64_t Significand;
+  uint16_t SignExponent;
+};
+
+TExtendedBits BitsOf(TExtended80 X) {
+  return {X.Significand(), X.SignExponent()};
+}
+
+template <class TFloat>
+TFloat FromBits(uint64_t Significand, uint16_t SignExponent);
+
+template <>
+TExtended80 FromBits<TExtended80>(uint64_t Significand, uint16_t SignExponent) {
+  return TExtended80::FromBits(Significand, SignExponent);
+}
+
+#if OSTRILO_NATIVE_EXTENDED
+// A long double holds the 80-bit format in its first ten bytes.
+TExtendedBits BitsOf(long double X) {
+  TExtendedBits Bits;
+  std::memcpy(&Bits.Significand, &X, sizeof Bits.Significand);
+  std::memcpy(&Bits.SignExponent, reinterpret_cast<const unsigned char*>(&X) + sizeof Bits.Significand,
+              sizeof Bits.SignExponent);
+  return Bits;
+}
+
+template <>
+long double FromBits<long double>(uint64_t Significand, uint16_t SignExponent) {
+  long double X = 0;
+  std::memcpy(&X, &Significand, sizeof Significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&X) + sizeof Significand, &SignExponent, sizeof SignExponent);
+  return X;
+}
+#endif
+
 // Number truncated toward zero as a 64-bit integer, the exact magnitude of
 // the rest, and whether Number is below zero. Infinities, NaNs, and the
 // encodings the floating-point unit rejects as operands (unnormals,
 // pseudo-infinities, pseudo-NaNs) raise EInvalidOp, as does a truncation
 // outside -2^63 .. 2^63 - 1; a pseudo-denormal has the value the unit reads
-// in it.
+// in it. Worked out on the bits: no rounding-mode switches, and the same in
+// either type.
+template <class TFloat>
 struct TWholeAndRest {
   int64_t IntegerPart;
-  long double Rest;
+  TFloat Rest;
   bool Negative;
 };
 
-#if defined(__x86_64__) || defined(__i386__)
-// Worked out on the bits of the 80-bit format: no rounding-mode switches.
-TWholeAndRest SplitWhole(long double Number) {
-  uint64_t Significand;
-  uint16_t SignExponent;
-  std::memcpy(&Significand, &Number, sizeof Significand);
-  std::memcpy(&SignExponent, reinterpret_cast<const unsigned char*>(&Number) + sizeof Significand,
-              sizeof SignExponent);
-  const unsigned Exponent = SignExponent & 0x7FFFu;
+template <class TFloat>
+TWholeAndRest<TFloat> SplitWhole(TFloat Number) {
+  const auto [Significand, SignExponent] = BitsOf(Number);
+  const uint16_t Exponent = SignExponent & 0x7FFFu;
   const bool IntegerBit = (Significand >> 63) != 0;
   if (Exponent == 0x7FFFu || (Exponent != 0 && !IntegerBit)) RaiseInvalidOp();
   const bool Signed = (SignExponent & 0x8000u) != 0;
-  if (Exponent == 0)  // zero, or below 2^-16381: Significand x 2^-16445
-    return {0, std::ldexp(static_cast<long double>(Significand), -16445), Signed && Significand != 0};
-  const int Power = static_cast<int>(Exponent) - 16383;  // Number is Significand x 2^(Power - 63)
-  if (Power < 0) return {0, std::fabs(Number), Signed};
+  if (Exponent == 0) {
+    // Zero, or below 2^-16381: Significand x 2^-16445, which with the integer
+    // bit set (a pseudo-denormal) is the normal number of exponent field 1.
+    return {0, FromBits<TFloat>(Significand, IntegerBit ? 1 : 0), Signed && Significand != 0};
+  }
+  const int Power = Exponent - 16383;  // Number is Significand x 2^(Power - 63)
+  if (Power < 0) return {0, FromBits<TFloat>(Significand, Exponent), Signed};
   if (Power >= 63) {
-    if (Power == 63 && Signed && Significand == 0x8000000000000000u) return {INT64_MIN, 0, true};
+    if (Power == 63 && Signed && Significand == 0x8000000000000000u)
+      return {INT64_MIN, FromBits<TFloat>(0, 0), true};
     RaiseInvalidOp();
   }
   const int Shift = 63 - Power;  // 1 .. 63
   const auto Whole = static_cast<int64_t>(Significand >> Shift);
   const uint64_t RestBits = Significand & ((uint64_t{1} << Shift) - 1);
-  long double Rest = 0;
+  TFloat Rest = FromBits<TFloat>(0, 0);
   if (RestBits != 0) {
-    // RestBits x 2^-Shift, exact: RestBits is below 2^63.
-    long double Scale;
-    const uint64_t One = uint64_t{1} << 63;
-    const auto ScaleExponent = static_cast<uint16_t>(16383 - Shift);
-    std::memcpy(&Scale, &One, sizeof One);
-    std::memcpy(reinterpret_cast<unsigned char*>(&Scale) + sizeof One, &ScaleExponent, sizeof ScaleExponent);
-    Rest = static_cast<long double>(static_cast<int64_t>(RestBits)) * Scale;
+    // RestBits x 2^-Shift, exact: the bits moved up to the integer bit.
+    const int Leading = __builtin_clzll(RestBits);
+    Rest = FromBits<TFloat>(RestBits << Leading, static_cast<uint16_t>(16383 + 63 - Shift - Leading));
   }
   return {Signed ? -Whole : Whole, Rest, Signed};
 }
-#else
-TWholeAndRest SplitWhole(long double Number) {
-  if (!std::isfinite(Number)) RaiseInvalidOp();
-  const long double Whole = std::trunc(Number);
-  if (!(Whole >= -0x1p63L && Whole < 0x1p63L)) RaiseInvalidOp();
-  return {static_cast<int64_t>(Whole), std::fabs(Number - Whole), Number < 0};
-}
-#endif
 
-}  // namespace
-
-TSplitNumber NumberConvertInternal::SplitNumber(long double Number) {
+template <class TFloat>
+TSplitNumber SplitNumberIn(TFloat Number) {
   auto [IntegerPart, F, Negative] = SplitWhole(Number);
   int32_t FractionZeros = 0;
   int64_t Scaled = 0;
-  if (F > 0) {
-    constexpr long double Tolerance = 1e-12L;
-    while (F > 0 && 10 * F - 1 < -Tolerance) {
-      F = 10 * F;
+  const TFloat Zero = FromBits<TFloat>(0, 0);
+  if (F > Zero) {
+    const TFloat Ten = 10;
+    const TFloat One = 1;
+    const TFloat Trillion = 1'000'000'000'000;
+    const TFloat Tolerance = FromBits<TFloat>(0x8CBCCC096F5088CCu, 0x3FD7u);  // 1e-12, rounded to nearest
+    while (F > Zero && Ten * F - One < -Tolerance) {
+      F = Ten * F;
       ++FractionZeros;  // at most some 4950 times: F is at least 2^-16445
     }
     // To the nearest, ties to even, in the default rounding mode.
-    Scaled = std::llrint(F * 1e12L);
+    using std::llrint;
+    Scaled = llrint(F * Trillion);
     if (Scaled == PowersOfTen[12]) {
       // Twelve nines rounded up: the fraction becomes a whole unit, away from zero.
       IntegerPart = CarryIntoIntegerPart(IntegerPart, Negative);
@@ -98,3 +130,15 @@ TSplitNumber NumberConvertInternal::SplitNumber(long double Number) {
   }
   return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros, Negative && IntegerPart == 0};
 }
+
+}  // namespace
+
+TSplitNumber NumberConvertInternal::SplitNumber(TExtended80 Number) {
+  return SplitNumberIn(Number);
+}
+
+#if OSTRILO_NATIVE_EXTENDED
+TSplitNumber NumberConvertInternal::SplitNumber(long double Number) {
+  return SplitNumberIn(Number);
+}
+#endif

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "conversion/Extended.h"
 #include "conversion/NumberConvert.h"
 
 namespace NumberConvertInternal {
@@ -19,7 +20,10 @@ struct TSplitNumber {
 // Splits Number, every step in the extended format, each taken to the nearest.
 // Raises EInvalidOp for a Number that is not finite or whose integer part has
 // no 64-bit value, and EIntOverflow where the carry leaves that range.
-TSplitNumber SplitNumber(long double Number);
+TSplitNumber SplitNumber(TExtended Number);
+// The same steps in the portable type, which give the same results. Where
+// TExtended is TExtended80 this is the function above.
+TSplitNumber SplitNumber(TExtended80 Number);
 
 }  // namespace NumberConvertInternal
 
