@@ -12,6 +12,7 @@
 #include "conversion/internal/CountForm.h"
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/TablesIndex.h"
+#include "platform/core/Quote.h"
 
 using namespace NumberConvertInternal;
 
@@ -375,8 +376,8 @@ TAmount ReadAmount(const std::string& S) {
     }
     Valid = Decimals > 0;
   }
-  if (!Valid || I != S.size()) throw EConvertError("'" + S + "' is not a valid amount");
-  if (Decimals > 2) throw EConvertError("'" + S + "' has more than two decimals");
+  if (!Valid || I != S.size()) throw EConvertError(QuoteForMessage(S) + " is not a valid amount");
+  if (Decimals > 2) throw EConvertError(QuoteForMessage(S) + " has more than two decimals");
   if (Beyond) RaiseWholePartOutOfRange(S);
   if (Decimals == 1) Amount.Cents *= 10;
   Amount.Units = static_cast<int64_t>(Units);

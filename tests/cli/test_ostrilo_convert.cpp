@@ -929,6 +929,10 @@ TEST(OstriloConvertText, QuotesUserTextSafelyInEveryMessage) {
       {{"words"}, Escape + "\n", "ostrilo-convert: words: line 1: " + Quoted + " is not a valid number\n"},
       {{"roman", Escape}, "", "ostrilo-convert: roman: " + Quoted + " is not a valid integer value\n"},
       {{"decimal", Escape}, "", "ostrilo-convert: decimal: " + Quoted + " is not a valid Roman numeral\n"},
+      {{"amount", Escape}, "", "ostrilo-convert: amount: " + Quoted + " is not a valid amount\n"},
+      {{"number", Escape},
+       "",
+       "ostrilo-convert: number: " + Quoted + ": word 1, " + Quoted + ", is not a number word\n"},
       {{"words", "--language", Escape, "1"},
        "",
        "ostrilo-convert: unknown language " + Quoted +
