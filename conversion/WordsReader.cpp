@@ -79,7 +79,7 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
   int64_t HeldZeros = 0;
 
   char Buffer[64];
-  std::string Long;  // for tables with longer words, and for words written with combining marks
+  std::string Long;  // for tables with longer words
   char* Folded = Buffer;
   if (FLongest > sizeof Buffer) {
     Long.resize(FLongest);

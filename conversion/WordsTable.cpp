@@ -73,11 +73,8 @@ struct TDiacritic {
   const char* Plain[2];
 };
 constexpr TDiacritic Diacritics[] = {
-    {"\xC4\x8D", '\xE8', {"c", nullptr}},  // č
-    {"\xC4\x87", '\xE6', {"c", nullptr}},  // ć
-    {"\xC5\xA1", '\x9A', {"s", nullptr}},  // š
-    {"\xC5\xBE", '\x9E', {"z", nullptr}},  // ž
-    {"\xC4\x91", '\xF0', {"dj", "d"}},     // đ
+    {"č", '\xE8', {"c", nullptr}}, {"ć", '\xE6', {"c", nullptr}}, {"š", '\x9A', {"s", nullptr}},
+    {"ž", '\x9E', {"z", nullptr}}, {"đ", '\xF0', {"dj", "d"}},
 };
 
 bool HasDiacritic(std::string_view Key, bool Utf8) {
@@ -127,7 +124,12 @@ std::string InTablesBytes(std::string_view Word, bool Utf8) {
 }
 
 // The spellings of Serbian that NumberToText's tables leave out, in either
-// script. A family applies to tables whose word for 100 is its Hundred.
+// script. A family applies to tables whose word for 100 is its Hundred. The
+// hundreds: the standard dvesta, trista, četiristo and šeststo (the words of
+// SerbianStandardVocabulary); dvesto, tristo and šesto, as the program's own
+// table writes them; četristo, heard and written beside četiristo; and the
+// ijekavian dvjesta (dvjesto), with dvije for the feminine two. petnaest
+// stands beside the historic table's petanest.
 struct TSpelling {
   int64_t Value;
   const char* Words[4];
@@ -147,39 +149,19 @@ constexpr TFamily Families[] = {
          {15, {"petnaest"}},
          {200, {"dvesta", "dvesto", "dvjesta", "dvjesto"}},
          {300, {"trista", "tristo"}},
-         {400,
-          {"\xC4\x8D"
-           "etiristo",
-           "\xC4\x8D"
-           "etristo"}},  // četiristo, četristo
-         {600,
-          {"\xC5\xA1"
-           "eststo",
-           "\xC5\xA1"
-           "esto"}},  // šeststo, šesto
+         {400, {"četiristo", "četristo"}},
+         {600, {"šeststo", "šesto"}},
      }},
-    {"\xD1\x81\xD1\x82\xD0\xBE",                                    // сто
-     "\xD0\xB8",                                                    // и
-     {"\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0",   // стотина
-      "\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB5",   // стотине
-      "\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB8\xD0\xBD\xD1\x83"},  // стотину
+    {"сто",
+     "и",
+     {"стотина", "стотине", "стотину"},
      {
-         {2, {"\xD0\xB4\xD0\xB2\xD0\xB8\xD1\x98\xD0\xB5"}},                           // двије
-         {15, {"\xD0\xBF\xD0\xB5\xD1\x82\xD0\xBD\xD0\xB0\xD0\xB5\xD1\x81\xD1\x82"}},  // петнаест
-         {200,
-          {"\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\xD0\xB0",            // двеста
-           "\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE",            // двесто
-           "\xD0\xB4\xD0\xB2\xD1\x98\xD0\xB5\xD1\x81\xD1\x82\xD0\xB0",    // двјеста
-           "\xD0\xB4\xD0\xB2\xD1\x98\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE"}},  // двјесто
-         {300,
-          {"\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xB0",    // триста
-           "\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE"}},  // тристо
-         {400,
-          {"\xD1\x87\xD0\xB5\xD1\x82\xD0\xB8\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE",  // четиристо
-           "\xD1\x87\xD0\xB5\xD1\x82\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xBE"}},        // четристо
-         {600,
-          {"\xD1\x88\xD0\xB5\xD1\x81\xD1\x82\xD1\x81\xD1\x82\xD0\xBE",  // шестсто
-           "\xD1\x88\xD0\xB5\xD1\x81\xD1\x82\xD0\xBE"}},                // шесто
+         {2, {"двије"}},
+         {15, {"петнаест"}},
+         {200, {"двеста", "двесто", "двјеста", "двјесто"}},
+         {300, {"триста", "тристо"}},
+         {400, {"четиристо", "четристо"}},
+         {600, {"шестсто", "шесто"}},
      }},
 };
 
