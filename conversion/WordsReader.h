@@ -87,18 +87,18 @@ class EWordsError : public Exception {
 //   - the decimal separator without a whole part before it ("point five").
 // Serbian tables (those whose word for 100 is "sto" or "сто") bring their
 // language's own spellings: "i" ("и") as an and-word, the hundreds in their
-// common variants (dvesta, dvesto and dvjesta; trista and tristo; četiristo
+// common variants (dvesta, dvesto, dvjesta and dvjesto; trista and tristo; četiristo
 // and četristo; šeststo and šesto; petnaest besides the historic table's
 // petanest; ijekavian dvije for dve), and a digit with a form of "stotina"
 // for its hundreds ("četiri stotine", "stotinu"). Tables written without the
 // letters č, ć, š, ž and đ (the plain ASCII ones) take these spellings
 // without them only.
-// The structure must be one that NumberToText could give: the words of the
-// names table in its greedy order, each order's multiplier below the next
-// order up, orders falling from left to right, "zero" only alone before the
-// fraction, digits (0 to 9) after the decimal separator and nowhere else
-// after another digit. Trailing zero digits of a fraction are allowed and
-// dropped.
+// Beyond these, the structure must be one that NumberToText could give: the
+// words of the names table in its greedy order, each order's multiplier
+// below the next order up, orders falling from left to right, "zero" only
+// alone before the fraction, digits (0 to 9) after the decimal separator and
+// nowhere else after another digit. Trailing zero digits of a fraction are
+// allowed and dropped.
 class TWordsReader {
  public:
   TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName, std::string DecimalSeparator,
