@@ -1,0 +1,90 @@
+// Ostrilo's library: numbers in words, amounts of money, Roman numerals, and
+// number words read back.
+
+export type Language = 'en-US' | 'en-GB' | 'sr' | 'sr-1250' | 'sr-Latn' | 'sr-Cyrl';
+export type CurrencyCode = 'USD' | 'EUR' | 'GBP' | 'RSD';
+
+/** A number as decimal text ("-12.5", "1e9", "1.5e-3"), or a number or bigint written so. */
+export type NumberInput = string | number | bigint;
+
+export interface WordOptions {
+  /** Default 'en-US'. */
+  language?: Language;
+  /** Between two words; default ' '. An empty word is left out with its separator. */
+  separator?: string;
+  /** "thousand", not "one thousand", at the head. */
+  ignoreOne?: boolean;
+  /** Default the language's own ("point", "zarez", "зарез"). */
+  decimalSeparator?: string;
+  /** Default the language's own ("minus", "минус"); '' writes "five" for -5. */
+  minus?: string;
+}
+
+export interface NumberWordOptions extends WordOptions {
+  /** The text taken to the nearest 80-bit extended value first, as the program's windows read it. */
+  extended?: boolean;
+}
+
+export interface AmountOptions extends Omit<WordOptions, 'decimalSeparator'> {
+  /** Default USD in en-US, GBP in en-GB, RSD in Serbian. */
+  currency?: CurrencyCode;
+  /** 'words' (default): "one dollar and five cents"; 'cheque': "one and 05/100 dollars". */
+  style?: 'words' | 'cheque';
+}
+
+export interface OrdinalOptions {
+  /** en-US, en-GB, sr-Latn or sr-Cyrl; default 'en-US'. */
+  language?: Language;
+  separator?: string;
+  ignoreOne?: boolean;
+  /** Of a Serbian ordinal; default 'masculine'. */
+  gender?: 'masculine' | 'feminine' | 'neuter';
+  /** "21st", "21." in place of words. */
+  digits?: boolean;
+}
+
+export interface ReadResult {
+  /** The number in decimal digits: "253", "-0.5". */
+  decimal: string;
+  /** The words a speller of the language writes for it with the default options. */
+  canonical: string;
+}
+
+/**
+ * A failure of the library, with the message ostrilo-convert prints for the
+ * same input. `word` and `position` (1 for the first word) name the word that
+ * reads as no number; `option` names a setting the language cannot take.
+ */
+export class OstriloError extends Error {
+  readonly word?: string;
+  readonly position?: number;
+  readonly option?: string;
+}
+
+export interface Ostrilo {
+  /** The tags of the six languages, in the library's order. */
+  readonly languages: readonly Language[];
+  /** The numeral with the subtractive pairs, 0 to 4294967295 ("" for 0). RangeError outside. */
+  toRoman(number: number): string;
+  /** The number of a numeral read leniently (either case, "IIII" is 4); null for other letters or past 2147483647. */
+  fromRoman(numeral: string): number | null;
+  /** The number in words. Throws OstriloError for text that is no number or out of range. */
+  words(number: NumberInput, options?: NumberWordOptions): string;
+  /** An amount of money ("12", "12.5", "12.05") in words. */
+  amount(amount: NumberInput, options?: AmountOptions): string;
+  /** The ordinal of a whole number from 0 to 9223372036854775807. */
+  ordinal(number: number | bigint | string, options?: OrdinalOptions): string;
+  /** The number that words say. Throws OstriloError with word and position. */
+  readNumber(words: string, options?: { language?: Language }): ReadResult;
+  /** The currencies a language has words for, its default first. */
+  currencies(language?: Language): CurrencyCode[];
+  /** Whether ordinal speaks the language. */
+  hasOrdinals(language?: Language): boolean;
+  /** Bytes the library's heap holds now. */
+  readonly heapInUse: number;
+  /** Bytes of the library's WebAssembly memory. */
+  readonly memoryBytes: number;
+}
+
+/** The library, loaded once; later calls give the same object. */
+export function load(): Promise<Ostrilo>;
