@@ -1,9 +1,10 @@
 // The library's front door (ostrilo/ostrilo.h) for JavaScript, through embind.
 // The ES module in package/ checks and fills in the arguments and turns a
-// failure into a thrown Error; here every call returns either its result or an
-// object { error, word?, position?, option? }, so that no C++ exception and no
-// JavaScript throw crosses the boundary and every C++ object is destroyed in
-// the ordinary way.
+// failure into a thrown Error: a call that fails here gives an empty result and
+// keeps its failure for failed() and takeFailure(), so that no C++ exception
+// and no JavaScript throw crosses the boundary and every C++ object is
+// destroyed in the ordinary way. Options come as plain arguments, not as an
+// object, which each call would have to read property by property.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "ostrilo/ostrilo.h"
@@ -23,49 +25,65 @@ using emscripten::val;
 
 namespace {
 
-val Failure(const ostrilo::Error& Error) {
-  val Result = val::object();
-  Result.set("error", std::string(Error.what()));
-  if (const auto* Read = dynamic_cast<const ostrilo::ReadError*>(&Error)) {
-    Result.set("word", Read->Word());
-    Result.set("position", Read->Position());
-  } else if (const auto* Option = dynamic_cast<const ostrilo::OptionError*>(&Error)) {
-    Result.set("option", Option->Option());
-  }
-  return Result;
+// The failure of the last call, kept until TakeFailure hands it over.
+struct TFailure {
+  bool Failed = false;
+  std::string Message;
+  std::optional<std::pair<std::string, int>> Word;
+  std::optional<std::string> Option;
+};
+
+TFailure& LastFailure() {
+  static TFailure Instance;
+  return Instance;
 }
 
-// Runs Call, which gives a val, and hands back the failure of the library in
-// its place.
-template <typename TCall>
-val Guarded(TCall&& Call) {
+// Runs Call and gives its result; a failure of the library gives Empty and is
+// kept for TakeFailure.
+template <typename TCall, typename T = std::invoke_result_t<TCall>>
+T Guarded(TCall&& Call, T Empty = T()) {
+  TFailure& Failure = LastFailure();
+  Failure = {};
   try {
     return std::forward<TCall>(Call)();
   } catch (const ostrilo::Error& Error) {
-    return Failure(Error);
+    Failure.Failed = true;
+    Failure.Message = Error.what();
+    if (const auto* Read = dynamic_cast<const ostrilo::ReadError*>(&Error)) {
+      Failure.Word.emplace(Read->Word(), Read->Position());
+    } else if (const auto* Option = dynamic_cast<const ostrilo::OptionError*>(&Error)) {
+      Failure.Option = Option->Option();
+    }
+    return Empty;
   }
 }
 
-std::optional<std::string> OptionalText(const val& Options, const char* Name) {
-  const val Value = Options[Name];
-  if (Value.isUndefined() || Value.isNull()) return std::nullopt;
-  return Value.as<std::string>();
+bool Failed() {
+  return LastFailure().Failed;
 }
 
-// The options object of the ES module: language (a tag the module has
-// checked), separator, ignoreOne, decimalSeparator and minus (null for the
-// language's own).
-ostrilo::Language LanguageOf(const val& Options) {
-  return ostrilo::ParseLanguage(Options["language"].as<std::string>()).value_or(ostrilo::Language::EnglishUS);
+// { error, word?, position?, option? } of the last call's failure, which is
+// then forgotten.
+val TakeFailure() {
+  TFailure Failure = std::exchange(LastFailure(), {});
+  val Result = val::object();
+  Result.set("error", Failure.Message);
+  if (Failure.Word) {
+    Result.set("word", Failure.Word->first);
+    Result.set("position", Failure.Word->second);
+  }
+  if (Failure.Option) Result.set("option", *Failure.Option);
+  return Result;
 }
 
-ostrilo::SpellOptions SpellOptionsOf(const val& Options) {
-  ostrilo::SpellOptions Spell;
-  Spell.Separator = OptionalText(Options, "separator").value_or(" ");
-  Spell.IgnoreOne = Options["ignoreOne"].as<bool>();
-  Spell.DecimalSeparator = OptionalText(Options, "decimalSeparator");
-  Spell.Minus = OptionalText(Options, "minus");
-  return Spell;
+// The module passes a language as its place in Languages() (checked there),
+// and an option word that is unset (the language's own) as Has... = false.
+ostrilo::Language LanguageAt(int Index) {
+  return ostrilo::Languages()[static_cast<std::size_t>(Index)];
+}
+
+std::optional<std::string> Optional(bool Has, const std::string& Text) {
+  return Has ? std::optional<std::string>(Text) : std::nullopt;
 }
 
 // Spellers made once for each language and set of options a page uses, as
@@ -101,8 +119,8 @@ TSpellers& Spellers() {
   return Instance;
 }
 
-val ToRoman(double Number) {
-  return val(ostrilo::ToRoman(static_cast<std::uint32_t>(Number)));
+std::string ToRoman(double Number) {
+  return ostrilo::ToRoman(static_cast<std::uint32_t>(Number));
 }
 
 val FromRoman(const std::string& Numeral) {
@@ -110,57 +128,56 @@ val FromRoman(const std::string& Numeral) {
   return Number ? val(*Number) : val::null();
 }
 
-val Words(const std::string& Text, const val& Options) {
+std::string Words(const std::string& Text, int Lang, const std::string& Separator, bool IgnoreOne,
+                  bool HasDecimalSeparator, const std::string& DecimalSeparator, bool HasMinus,
+                  const std::string& Minus, bool Extended) {
   return Guarded([&] {
-    const ostrilo::Speller& Speller = Spellers().Get(LanguageOf(Options), SpellOptionsOf(Options));
-    return val(Options["extended"].as<bool>() ? Speller.ExtendedWords(Text) : Speller.Words(Text));
+    const ostrilo::SpellOptions Options{Separator, IgnoreOne, Optional(HasDecimalSeparator, DecimalSeparator),
+                                        Optional(HasMinus, Minus)};
+    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), Options);
+    return Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
   });
 }
 
-// Amounts take the options of words but the decimal separator.
-val Amount(const std::string& Text, const val& Options) {
+// Amounts take the options of words but the decimal separator; an empty Code
+// is the language's own currency.
+std::string Amount(const std::string& Text, int Lang, const std::string& Separator, bool IgnoreOne,
+                   bool HasMinus, const std::string& Minus, const std::string& Code, bool Cheque) {
   return Guarded([&] {
-    ostrilo::SpellOptions Spell = SpellOptionsOf(Options);
-    Spell.DecimalSeparator.reset();
-    const ostrilo::Language Lang = LanguageOf(Options);
-    const ostrilo::Speller& Speller = Spellers().Get(Lang, Spell);
-    const ostrilo::Currency Code =
-        ostrilo::AmountCurrency(Lang, OptionalText(Options, "currency").value_or(""));
-    const auto Style = Options["style"].as<std::string>() == "cheque" ? ostrilo::AmountStyle::Cheque
-                                                                      : ostrilo::AmountStyle::Words;
-    return val(Speller.Amount(Text, Code, Style));
+    const ostrilo::SpellOptions Options{Separator, IgnoreOne, std::nullopt, Optional(HasMinus, Minus)};
+    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), Options);
+    const ostrilo::Currency Currency = ostrilo::AmountCurrency(LanguageAt(Lang), Code);
+    return Speller.Amount(Text, Currency,
+                          Cheque ? ostrilo::AmountStyle::Cheque : ostrilo::AmountStyle::Words);
   });
 }
 
 // Number is the decimal text of a whole number that the module has checked to
-// be one from 0 to 2^63 - 1 (or a negative one, which the library refuses).
-val Ordinal(const std::string& Number, const val& Options) {
+// be at most 2^63 - 1 (a negative one the library refuses); Gender is 0, 1 or
+// 2 for masculine, feminine and neuter.
+std::string Ordinal(const std::string& Number, int Lang, const std::string& Separator, bool IgnoreOne,
+                    int Gender, bool Digits) {
   return Guarded([&] {
     std::int64_t Value = 0;
     const auto [End, Fault] = std::from_chars(Number.data(), Number.data() + Number.size(), Value);
     if (Fault != std::errc() || End != Number.data() + Number.size())
       throw ostrilo::Error("'" + Number + "' is not a whole number");
-    ostrilo::SpellOptions Spell = SpellOptionsOf(Options);
-    Spell.DecimalSeparator.reset();
-    Spell.Minus.reset();
-    const ostrilo::Speller& Speller = Spellers().Get(LanguageOf(Options), Spell);
-    if (Options["digits"].as<bool>()) return val(Speller.OrdinalDigits(Value));
-    const std::string Gender = Options["gender"].as<std::string>();
-    const auto Kind = Gender == "feminine" ? ostrilo::Gender::Feminine
-                      : Gender == "neuter" ? ostrilo::Gender::Neuter
-                                           : ostrilo::Gender::Masculine;
-    return val(Speller.Ordinal(Value, Kind));
+    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), {Separator, IgnoreOne});
+    return Digits ? Speller.OrdinalDigits(Value)
+                  : Speller.Ordinal(Value, static_cast<ostrilo::Gender>(Gender));
   });
 }
 
-val ReadNumber(const std::string& Text, const val& Options) {
-  return Guarded([&] {
-    const ostrilo::ReadResult Read = ostrilo::ReadWords(Text, LanguageOf(Options));
-    val Result = val::object();
-    Result.set("decimal", Read.DecimalText());
-    Result.set("canonical", Read.Canonical());
-    return Result;
-  });
+val ReadNumber(const std::string& Text, int Lang) {
+  return Guarded(
+      [&] {
+        const ostrilo::ReadResult Read = ostrilo::ReadWords(Text, LanguageAt(Lang));
+        val Result = val::object();
+        Result.set("decimal", Read.DecimalText());
+        Result.set("canonical", Read.Canonical());
+        return Result;
+      },
+      val::null());
 }
 
 // The tags of the languages, in the library's order.
@@ -207,4 +224,6 @@ EMSCRIPTEN_BINDINGS(ostrilo) {
   emscripten::function("currencies", &Currencies);
   emscripten::function("hasOrdinals", &HasOrdinals);
   emscripten::function("heapInUse", &HeapInUse);
+  emscripten::function("failed", &Failed);
+  emscripten::function("takeFailure", &TakeFailure);
 }

@@ -72,12 +72,6 @@ function wholeNumber(value) {
   return whole.toString();
 }
 
-function unwrap(result) {
-  if (result !== null && typeof result === 'object' && typeof result.error === 'string') {
-    throw new OstriloError(result);
-  }
-  return result;
-}
 
 async function instantiate() {
   if (inNode) {
@@ -100,14 +94,15 @@ class Ostrilo {
     return oneOf('language', options.language ?? 'en-US', this.languages);
   }
 
-  #spelling(options) {
-    return {
-      language: this.#language(options),
-      separator: optionalText('separator', options.separator),
-      ignoreOne: flag('ignoreOne', options.ignoreOne),
-      decimalSeparator: optionalText('decimalSeparator', options.decimalSeparator),
-      minus: optionalText('minus', options.minus),
-    };
+  // The language's place in the library's list.
+  #languageIndex(options) {
+    return this.languages.indexOf(this.#language(options));
+  }
+
+  // A result of the binding, or the failure it kept thrown.
+  #unwrap(result) {
+    if (this.#wasm.failed()) throw new OstriloError(this.#wasm.takeFailure());
+    return result;
   }
 
   toRoman(number) {
@@ -122,34 +117,60 @@ class Ostrilo {
   }
 
   words(number, options = {}) {
-    const spelling = this.#spelling(options);
-    spelling.extended = flag('extended', options.extended);
-    return unwrap(this.#wasm.words(numberText(number), spelling));
+    const decimalSeparator = optionalText('decimalSeparator', options.decimalSeparator);
+    const minus = optionalText('minus', options.minus);
+    return this.#unwrap(
+      this.#wasm.words(
+        numberText(number),
+        this.#languageIndex(options),
+        optionalText('separator', options.separator) ?? ' ',
+        flag('ignoreOne', options.ignoreOne),
+        decimalSeparator !== null,
+        decimalSeparator ?? '',
+        minus !== null,
+        minus ?? '',
+        flag('extended', options.extended),
+      ),
+    );
   }
 
   amount(amount, options = {}) {
-    const spelling = this.#spelling(options);
-    spelling.currency = optionalText('currency', options.currency);
-    spelling.style = oneOf('style', options.style ?? 'words', ['words', 'cheque']);
-    return unwrap(this.#wasm.amount(numberText(amount), spelling));
+    const minus = optionalText('minus', options.minus);
+    return this.#unwrap(
+      this.#wasm.amount(
+        numberText(amount),
+        this.#languageIndex(options),
+        optionalText('separator', options.separator) ?? ' ',
+        flag('ignoreOne', options.ignoreOne),
+        minus !== null,
+        minus ?? '',
+        optionalText('currency', options.currency) ?? '',
+        oneOf('style', options.style ?? 'words', ['words', 'cheque']) === 'cheque',
+      ),
+    );
   }
 
   ordinal(number, options = {}) {
-    const spelling = this.#spelling(options);
-    spelling.gender = oneOf('gender', options.gender ?? 'masculine', ['masculine', 'feminine', 'neuter']);
-    spelling.digits = flag('digits', options.digits);
-    if (!this.#wasm.hasOrdinals(spelling.language)) {
+    const language = this.#language(options);
+    const genders = ['masculine', 'feminine', 'neuter'];
+    const gender = genders.indexOf(oneOf('gender', options.gender ?? 'masculine', genders));
+    const digits = flag('digits', options.digits);
+    const separator = optionalText('separator', options.separator) ?? ' ';
+    const ignoreOne = flag('ignoreOne', options.ignoreOne);
+    const whole = wholeNumber(number);
+    if (!this.#wasm.hasOrdinals(language)) {
       const spoken = list(this.languages.filter((tag) => this.#wasm.hasOrdinals(tag)));
       throw new OstriloError({
-        error: `no ordinals in the tables of ${spelling.language} (ordinals are spoken in ${spoken})`,
+        error: `no ordinals in the tables of ${language} (ordinals are spoken in ${spoken})`,
         option: 'language',
       });
     }
-    return unwrap(this.#wasm.ordinal(wholeNumber(number), spelling));
+    const index = this.languages.indexOf(language);
+    return this.#unwrap(this.#wasm.ordinal(whole, index, separator, ignoreOne, gender, digits));
   }
 
   readNumber(words, options = {}) {
-    return unwrap(this.#wasm.readNumber(text('words', words), { language: this.#language(options) }));
+    return this.#unwrap(this.#wasm.readNumber(text('words', words), this.#languageIndex(options)));
   }
 
   currencies(language = 'en-US') {
