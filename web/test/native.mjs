@@ -18,7 +18,9 @@ const maxBuffer = 1 << 28;
 function run(args, inputs) {
   const input = inputs.map((i) => `${i}\n`).join('');
   const result = spawnSync(convertPath, args, { input, encoding: 'utf8', maxBuffer });
-  if (result.error) throw result.error;
+  // A usage error ends the program before it reads its input: the pipe then
+  // breaks, and the exit status still tells.
+  if (result.error && !(result.error.code === 'EPIPE' && result.status !== null)) throw result.error;
   return result;
 }
 
