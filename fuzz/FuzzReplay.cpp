@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
   for (const fs::path& Input : Inputs) {
     std::ifstream File(Input, std::ios::binary);
     if (!File) {
-      std::fprintf(stderr, "%s: cannot read %s\n", argv[0], Input.c_str());
+      std::fprintf(stderr, "%s: cannot read %s\n", argv[0], Input.string().c_str());
       return 2;
     }
     const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-    std::fprintf(stderr, "running %s (%zu bytes)\n", Input.c_str(), Bytes.size());
+    std::fprintf(stderr, "running %s (%zu bytes)\n", Input.string().c_str(), Bytes.size());
     Run(Bytes);
   }
   std::fprintf(stderr, "passed: the empty input and %zu files\n", Inputs.size());

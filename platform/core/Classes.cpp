@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "platform/core/SysUtils.h"
 
@@ -84,6 +86,17 @@ std::optional<uint32_t> TextToCardinal(const std::string& Text) {
 }
 
 std::string ExtendedToText(long double Value) {
+  // Every C library writes values alike, but not all keep a NaN's sign or
+  // know the x87 encodings no arithmetic makes (an unnormal: a biased
+  // exponent with the integer bit clear), which glibc writes as NaNs.
+  bool NotANumber = std::isnan(Value);
+  if constexpr (std::numeric_limits<long double>::digits == 64) {
+    unsigned char Bytes[sizeof(long double)];
+    std::memcpy(Bytes, &Value, sizeof Bytes);
+    const unsigned Exponent = (Bytes[9] & 0x7Fu) << 8 | Bytes[8];
+    NotANumber |= Exponent != 0 && (Bytes[7] & 0x80u) == 0;
+  }
+  if (NotANumber) return std::signbit(Value) ? "-nan" : "nan";
   char Buffer[64];
   const int Length = std::snprintf(Buffer, sizeof Buffer, "%La", Value);
   return std::string(Buffer, static_cast<std::size_t>(Length));
