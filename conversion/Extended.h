@@ -2,6 +2,7 @@
 // format (64-bit significand), and the reading of decimal text into it.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -78,6 +79,30 @@ class TExtended80 {
   friend bool operator>(TExtended80 A, TExtended80 B) noexcept { return B < A; }
   friend bool operator<=(TExtended80 A, TExtended80 B) noexcept { return A < B || A == B; }
   friend bool operator>=(TExtended80 A, TExtended80 B) noexcept { return B < A || A == B; }
+  // Beside a number of another type, by value, either way round.
+  template <class TNumber>
+  requires(std::is_arithmetic_v<TNumber> && !std::is_same_v<TNumber, bool>) friend std::partial_ordering
+  operator<=>(TExtended80 A, TNumber B) noexcept {
+    if constexpr (std::is_floating_point_v<TNumber> && LongDoubleHoldsIt) {
+      return static_cast<long double>(A) <=> static_cast<long double>(B);
+    } else {
+      // Exact: a 64-bit integer, a float and a double have their values in the format.
+      TExtended80 C;
+      if constexpr (std::is_floating_point_v<TNumber>)
+        C = TExtended80(static_cast<long double>(B));
+      else
+        C = TExtended80(B);
+      if (A < C) return std::partial_ordering::less;
+      if (C < A) return std::partial_ordering::greater;
+      if (A == C) return std::partial_ordering::equivalent;
+      return std::partial_ordering::unordered;
+    }
+  }
+  template <class TNumber>
+  requires(std::is_arithmetic_v<TNumber> && !std::is_same_v<TNumber, bool>) friend bool operator==(
+      TExtended80 A, TNumber B) noexcept {
+    return (A <=> B) == 0;
+  }
 
  private:
   uint64_t FSignificand = 0;

@@ -66,7 +66,7 @@ TEST(TNumberToText, ANewComponentSpeaksUSEnglish) {
   EXPECT_EQ(Words->Separator(), " ");
   EXPECT_FALSE(Words->IgnoreOne());
   EXPECT_EQ(Words->Number(), 0.0L);
-  EXPECT_FALSE(std::signbit(Words->Number()));
+  EXPECT_FALSE(std::signbit(static_cast<long double>(Words->Number())));
   EXPECT_EQ(Words->Names().size(), 28u);
   EXPECT_EQ(Words->Orders().size(), 6u);
   EXPECT_EQ(Words->Names()[27].Value, 90);
@@ -220,16 +220,21 @@ TEST(TNumberToText, NumbersOutsideTheIntegerRangeFailWithoutChangingAnything) {
   EXPECT_NO_THROW(Words.Text());
 }
 
-long double FromBits(uint64_t Significand, uint16_t SignExponent) {
+// The Number of the 80-bit format with these bits.
+TExtended FromBits(uint64_t Significand, uint16_t SignExponent) {
+#if OSTRILO_NATIVE_EXTENDED
   long double X = 0;
   std::memcpy(&X, &Significand, 8);
   std::memcpy(reinterpret_cast<unsigned char*>(&X) + 8, &SignExponent, 2);
   return X;
+#else
+  return TExtended80::FromBits(Significand, SignExponent);
+#endif
 }
 
 TEST(TNumberToText, EveryBitPatternReadsOrFailsWithANamedKind) {
   TNumberToText Words(nullptr);
-  const auto Outcome = [&](long double X) -> std::string {
+  const auto Outcome = [&](TExtended X) -> std::string {
     Words.SetNumber(X);
     try {
       return "text:" + Words.Text();
@@ -249,7 +254,7 @@ TEST(TNumberToText, EveryBitPatternReadsOrFailsWithANamedKind) {
   EXPECT_EQ(Outcome(FromBits(0x8000000000000000u, 0)), Outcome(LDBL_MIN));
   EXPECT_EQ(Outcome(FromBits(0x8000000000000000u, 0x8000)), Outcome(-LDBL_MIN));
   EXPECT_EQ(Outcome(FromBits(0, 0x8000)), "text:zero");
-  EXPECT_EQ(Outcome(FromBits(1, 0)), Outcome(std::numeric_limits<long double>::denorm_min()));
+  EXPECT_EQ(Outcome(FromBits(1, 0)), Outcome(std::ldexp(1.0L, -16445)));  // the least denormal
   // And any pattern at all.
   std::mt19937_64 Random(2026);
   for (int I = 0; I < 3000; ++I) {
