@@ -264,6 +264,26 @@ std::string TOrdinalSpeller::Text(int64_t N, TGender Gender) const {
   return Text;
 }
 
+std::vector<TOrdinalWord> TOrdinalSpeller::Words() const {
+  const TData& D = *FData;
+  std::vector<TOrdinalWord> Result;
+  if (!D.Fault.empty()) return Result;
+  const int Genders = D.Rules == TOrdinalRules::English ? 1 : 3;
+  const auto AddForms = [&](const TOrdinalForms& Forms, bool Order, int64_t Value) {
+    for (int G = 0; G < Genders; ++G)
+      Result.push_back({Forms[static_cast<std::size_t>(G)], static_cast<TGender>(G), Order, Value});
+  };
+  for (std::size_t Row = 0; Row < D.Names.size(); ++Row)
+    AddForms(D.NameOrdinals[Row], false, D.Names[Row].Value);
+  for (std::size_t Row = 0; Row < D.Orders.size(); ++Row)
+    AddForms(D.OrderOrdinals[Row], true, D.Orders[Row].Exponent);
+  return Result;
+}
+
+bool TOrdinalSpeller::JoinsMultiplier() const noexcept {
+  return FData->Rules != TOrdinalRules::English;
+}
+
 std::string OrdinalDigits(int64_t N, TOrdinalRules Rules) {
   if (N < 0) RaiseNegative(N);
   if (Rules != TOrdinalRules::English) return IntToStr(N) + ".";

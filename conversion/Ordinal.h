@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion/NumberConvert.h"
 
@@ -22,6 +23,15 @@ enum class TGender : uint8_t { Masculine, Feminine, Neuter };
 // compound ordinals of round numbers (dvehiljaditi, tristahiljaditi), and a
 // multiplier of one falls away (hiljaditi, milioniti).
 enum class TOrdinalRules : uint8_t { English, SerbianLatin, SerbianCyrillic };
+
+// A word made ordinal: the ordinal of a names row (Value is the row's value)
+// or of an orders row (Value is its exponent), in one gender.
+struct TOrdinalWord {
+  std::string Text;
+  TGender Gender;
+  bool Order;
+  int64_t Value;
+};
 
 // Speaks ordinals with the tables, Separator and IgnoreOne of a
 // TNumberToText, taken when it is made: later changes to that component do
@@ -42,6 +52,15 @@ class TOrdinalSpeller {
   // EConvertError for a negative N, and Exception, naming the languages that
   // have ordinals, where HasOrdinals() is false.
   std::string Text(int64_t N, TGender Gender) const;
+
+  // The ordinal of every word of the tables that Text can make ordinal, in
+  // each gender (English, with one form for all, gives it once, as
+  // masculine); none where HasOrdinals() is false. A reader of ordinals
+  // takes its words from here.
+  std::vector<TOrdinalWord> Words() const;
+  // Whether Text writes a round order together with its multiplier as one
+  // word (Serbian: "dvehiljaditi").
+  bool JoinsMultiplier() const noexcept;
 
  private:
   struct TData;

@@ -85,7 +85,7 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     Long.resize(FLongest);
     Folded = Long.data();
   }
-  static constexpr TEntry MinusSign{TKind::Minus, 0, 0};
+  static constexpr TEntry MinusSign{TKind::Minus, false, TGender::Masculine, 0, 0, 0};
   std::string_view Previous;        // the word before
   std::string_view PreviousNumber;  // the word before, leaving out the and-words
   std::size_t Index = 0;
@@ -165,15 +165,37 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     if (Index == 0 && HyphenBefore) FailAlone(TWordsFault::HyphenFirst, "a hyphen cannot begin the number");
     HyphenBefore = false;
     ++Index;
+    if (Result.Ordinal)
+      Fail(TWordsFault::OrdinalNotLast, Index - 1, Previous,
+           "cannot come before another word: only the last word may be ordinal");
 
+    // A multiplier written together with an ordinal order: "dvehiljaditi".
+    int64_t JoinedMultiplier = 0;
+    if (!Found) Found = FindJoined(Word, JoinedMultiplier);
     if (!Found) Fail(TWordsFault::NotANumberWord, Index, Word, "is not a number word");
+    if (Found->Twin != 0) {
+      // Ordinal as the last word, its cardinal twin before another.
+      std::size_t After = I;
+      while (After < Size && IsSeparatorAt(After)) {
+        std::size_t Length = 1;
+        if (ClassAt(After) == WideLead) WideSeparator(Text, After, Length);
+        After += Length;
+      }
+      if (After < Size) Found = &FTwins[Found->Twin - 1u];
+    }
     const TEntry Entry = *Found;
+    if (Entry.Ordinal && Result.Negative)
+      Fail(TWordsFault::OrdinalNotWhole, Index, Word,
+           "cannot be ordinal after the minus: an ordinal is a whole number from 0 up");
     const auto Refuse = [&]() {
       if (State == TState::Start) Fail(TWordsFault::CannotBegin, Index, Word, "cannot begin the number");
       CannotFollow(Index, Word, Previous);
     };
 
     if (State == TState::AfterSeparator || State == TState::Fraction) {
+      if (Entry.Ordinal)
+        Fail(TWordsFault::OrdinalNotWhole, Index, Word,
+             "cannot be ordinal in a fraction: an ordinal is a whole number");
       if (Entry.Kind != TKind::Name || Entry.Value > 9) Refuse();
       State = TState::Fraction;
       if (Entry.Value == 0) {
@@ -247,6 +269,11 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           int64_t Multiplier = Group;
           const bool LowerOrders = PieceCount > 0 && Pieces[PieceCount - 1].Exponent < Exponent;
           if (State == TState::AfterOne && LowerOrders) CannotFollow(Index, Word, Previous);
+          if (JoinedMultiplier != 0) {
+            // Its multiplier is in the word itself.
+            if (!GroupEmpty || LowerOrders || State == TState::AfterOne) CannotFollow(Index, Word, Previous);
+            Multiplier = JoinedMultiplier;
+          }
           while (PieceCount > 0 && Pieces[PieceCount - 1].Exponent < Exponent) {
             --PieceCount;
             Multiplier += Pieces[PieceCount].Value;
@@ -276,6 +303,10 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
           break;
         }
       }
+    }
+    if (Entry.Ordinal) {
+      Result.Ordinal = true;
+      Result.Gender = Entry.Gender;
     }
     Previous = Word;
     if (Entry.Kind != TKind::And) PreviousNumber = Word;

@@ -11,19 +11,25 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/Ordinal.h"
 
-// A number as words say it, split as NumberToText takes it.
+// A number as words say it, split as NumberToText takes it. An ordinal
+// ("twenty first", "dvadeset prva") is a whole number from 0 up: Ordinal is
+// set, with the gender of its last word (Masculine in English).
 struct TReadNumber {
   bool Negative = false;
   int64_t IntegerPart = 0;     // the magnitude, 0 to 2^63 - 1
   int64_t FractionDigits = 0;  // the significant digits of the fraction, never ending in 0; 0 for none
   int32_t FractionZeros = 0;   // zero digits between the decimal separator and FractionDigits
+  bool Ordinal = false;
+  TGender Gender = TGender::Masculine;
 
   bool operator==(const TReadNumber&) const = default;
 };
 
 // The number in decimal digits: "-0.5", "1000000.000001", "253". A negative
-// number without a fraction whose integer part is 0 is "0".
+// number without a fraction whose integer part is 0 is "0". An ordinal is
+// given as its cardinal ("21"); OrdinalDigits writes it as an ordinal.
 std::string DecimalText(const TReadNumber& Number);
 
 // Why words read as no number.
@@ -37,6 +43,8 @@ enum class TWordsFault : uint8_t {
   CannotEnd,        // "word 3, 'and', cannot end the number"
   OutOfRange,       // "word 4, 'quadrillion', puts the number out of range (...)"
   FractionTooLong,  // "word 21, 'one', makes the fraction longer than 18 significant digits"
+  OrdinalNotLast,   // "word 1, 'first', cannot come before another word: only the last word may be ordinal"
+  OrdinalNotWhole,  // "word 3, 'fifth', cannot be ordinal in a fraction: an ordinal is a whole number"
 };
 
 // Words that read as no number: the message, and the same in parts. Word is
@@ -84,7 +92,13 @@ class EWordsError : public Exception {
 //     the tables have orders of 10^2 and 10^3, below the order said before
 //     them ("one million twelve hundred"; "one thousand twelve hundred" is
 //     refused);
-//   - the decimal separator without a whole part before it ("point five").
+//   - the decimal separator without a whole part before it ("point five");
+//   - with the ordinals of a TOrdinalSpeller, the last word in any of its
+//     ordinal forms ("twenty first", "one hundredth", "dvadeset prva",
+//     "treće"), and in Serbian a round order written together with its
+//     multiplier as one word ("dvehiljaditi", "tristahiljaditi") or apart
+//     ("dve hiljaditi"). Serbian "šesto" is the neuter sixth as the last word
+//     and 600 before another.
 // Serbian tables (those whose word for 100 is "sto" or "сто") bring their
 // language's own spellings: "i" ("и") as an and-word, the hundreds in their
 // common variants (dvesta, dvesto, dvjesta and dvjesto; trista and tristo; četiristo
@@ -97,14 +111,20 @@ class EWordsError : public Exception {
 // words of the names table in its greedy order, each order's multiplier
 // below the next order up, orders falling from left to right, "zero" only
 // alone before the fraction, digits (0 to 9) after the decimal separator and
-// nowhere else after another digit. Trailing zero digits of a fraction are
+// nowhere else after another digit, an ordinal word only last, never after
+// the minus or the decimal separator. Trailing zero digits of a fraction are
 // allowed and dropped.
 class TWordsReader {
  public:
+  // Ordinals, when given, must be made with the same tables; it is read only
+  // while the reader is made.
   TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName, std::string DecimalSeparator,
-               const std::vector<std::string>& AndWords = {}, const std::vector<std::string>& OneWords = {});
+               const std::vector<std::string>& AndWords = {}, const std::vector<std::string>& OneWords = {},
+               const TOrdinalSpeller* Ordinals = nullptr);
   // The component's tables, MinusName and DecimalSeparator; for the English
-  // languages also "and" and "a".
+  // languages also "and" and "a"; and the ordinals of the tables where
+  // TOrdinalSpeller speaks them (en-US, en-GB, and the standard Serbian
+  // tables in either script).
   explicit TWordsReader(const TNumberToText& Words);
 
   // Raises EWordsError naming the first word at fault and its place: "no
@@ -113,11 +133,14 @@ class TWordsReader {
   // 'and', cannot end the number", "a hyphen cannot begin the number", "a
   // hyphen cannot end the number", "word 4, 'quadrillion', puts the number
   // out of range (-9223372036854775807 to 9223372036854775807)" and "word 21,
-  // 'one', makes the fraction longer than 18 significant digits".
+  // 'one', makes the fraction longer than 18 significant digits", "word 1,
+  // 'first', cannot come before another word: only the last word may be
+  // ordinal", "word 3, 'fifth', cannot be ordinal in a fraction: an ordinal
+  // is a whole number" (and "... after the minus: ...").
   TReadNumber Read(std::string_view Text) const;
 
   // The number in words as NumberToText says it with these tables, one blank
-  // between two words and IgnoreOne off.
+  // between two words and IgnoreOne off: for an ordinal, its cardinal.
   std::string CanonicalText(const TReadNumber& Number) const;
 
   const TNumberNames& Names() const noexcept { return FNames; }
@@ -128,6 +151,11 @@ class TWordsReader {
   enum class TKind : uint8_t { Name, Order, Minus, DecimalSeparator, And, One, Hundred };
   struct TEntry {
     TKind Kind;
+    bool Ordinal = false;
+    TGender Gender = TGender::Masculine;
+    // For an ordinal word that is also a cardinal one ("šesto"): 1 + the
+    // index of that cardinal in FTwins, which it means before another word.
+    uint8_t Twin = 0;
     int64_t Value;  // a name's value; an order's exponent
     // A name's next greater value less its own: what a greedy spelling may
     // still add after it.
@@ -146,6 +174,10 @@ class TWordsReader {
   std::vector<TSlot> FSlots;        // open addressing by the hash of Key, a power of two of them
   std::size_t FLongest = 0;         // bytes of the longest word
   std::vector<int32_t> FExponents;  // the usable ones, 1 to 18, ascending
+  std::vector<TEntry> FTwins;
+  // The ordinal order words a multiplier may be written together with, folded;
+  // empty where the language writes none so.
+  std::vector<TSlot> FJoinedOrders;
   // Whether the tables are UTF-8 (else a single-byte code page), and the
   // classes of the bytes of a text (WordsReaderInternal::TByteClass).
   bool FUtf8 = true;
@@ -153,10 +185,24 @@ class TWordsReader {
 
   // Word's entry (the first given to it keeps it); Words are gathered first,
   // then laid out into the slots.
-  void Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const;
+  // An ordinal and a cardinal word of the same spelling share a slot: the
+  // ordinal keeps it and the cardinal becomes its twin.
+  void Add(std::vector<TSlot>& Words, const std::string& Word, TEntry Entry);
+  void Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) {
+    Add(Words, Word, TEntry{Kind, false, TGender::Masculine, 0, Value, 0});
+  }
   // The language's own spellings and the words without diacritics.
-  void AddVariants(std::vector<TSlot>& Words) const;
+  void AddVariants(std::vector<TSlot>& Words);
   const TEntry* Find(std::string_view Lower, uint64_t Hash) const;
+  // Word read as a multiplier written together with an ordinal order word
+  // ("dvadesetjednahiljaditi"): the order's entry, and the multiplier as
+  // greedy names give it; nullptr where it is no such word.
+  const TEntry* FindJoined(std::string_view Word, int64_t& Multiplier) const;
+  // Whether Folded splits into names, after a group of Group whose Slack is
+  // given, that a greedy spelling below GroupLimit could give; Value is the
+  // sum.
+  bool SplitNames(std::string_view Folded, int64_t Group, int64_t Slack, int64_t GroupLimit,
+                  int64_t& Value) const;
   // The smallest exponent above E; 0 for none.
   int32_t NextExponent(int32_t E) const;
 };

@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "conversion/WordsReader.h"
+#include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/WordsCompositions.h"
 #include "conversion/internal/WordsFolding.h"
 
 namespace {
 
 using WordsReaderInternal::HashBasis;
+using WordsReaderInternal::HashEnd;
 using WordsReaderInternal::HashPrime;
 using WordsReaderInternal::HasSeparator;
 using WordsReaderInternal::Lower;
@@ -246,7 +249,7 @@ uint64_t Lower(std::string_view Word, char* Out, std::size_t& Length) {
 
 TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
                            std::string DecimalSeparator, const std::vector<std::string>& AndWords,
-                           const std::vector<std::string>& OneWords)
+                           const std::vector<std::string>& OneWords, const TOrdinalSpeller* Ordinals)
     : FNames(std::move(Names)),
       FOrders(std::move(Orders)),
       FMinusName(std::move(MinusName)),
@@ -281,23 +284,59 @@ TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string
   std::sort(Values.begin(), Values.end());
   std::sort(FExponents.begin(), FExponents.end());
   FExponents.erase(std::unique(FExponents.begin(), FExponents.end()), FExponents.end());
+  const std::size_t Ordinal = Words.size();
+  if (Ordinals) {
+    for (const TOrdinalWord& Word : Ordinals->Words()) {
+      if (Word.Order ? !std::binary_search(FExponents.begin(), FExponents.end(), Word.Value) : Word.Value < 0)
+        continue;
+      Add(Words, Word.Text,
+          TEntry{Word.Order ? TKind::Order : TKind::Name, true, Word.Gender, 0, Word.Value, 0});
+    }
+  }
   AddVariants(Words);
+  if (Ordinals && Ordinals->JoinsMultiplier()) {
+    for (std::size_t I = Ordinal; I < Words.size(); ++I) {
+      if (Words[I].Entry.Ordinal && Words[I].Entry.Kind == TKind::Order) FJoinedOrders.push_back(Words[I]);
+    }
+  }
 
   std::size_t Size = 16;
   while (Size < 2 * Words.size()) Size *= 2;
   FSlots.resize(Size);
+  const auto SetSlack = [&](TEntry& Entry) {
+    if (Entry.Kind != TKind::Name) return;
+    const auto Next = std::upper_bound(Values.begin(), Values.end(), Entry.Value);
+    Entry.Slack = Next == Values.end() ? std::numeric_limits<int64_t>::max() : *Next - Entry.Value;
+  };
+  for (TEntry& Twin : FTwins) SetSlack(Twin);
   for (TSlot& Word : Words) {
-    if (Word.Entry.Kind == TKind::Name) {
-      const auto Next = std::upper_bound(Values.begin(), Values.end(), Word.Entry.Value);
-      Word.Entry.Slack =
-          Next == Values.end() ? std::numeric_limits<int64_t>::max() : *Next - Word.Entry.Value;
-    }
+    SetSlack(Word.Entry);
     FLongest = std::max(FLongest, Word.Key.size());
     std::size_t I = Word.Hash & (Size - 1);
     while (!FSlots[I].Key.empty()) I = (I + 1) & (Size - 1);
     FSlots[I] = std::move(Word);
   }
 }
+
+namespace {
+
+// The ordinals of Words' tables, where there are any.
+std::optional<TOrdinalSpeller> OrdinalsOf(const TNumberToText& Words) {
+  const bool English = Words.Language() == nlEnglishUS || Words.Language() == nlEnglishBritish;
+  for (const TOrdinalRules Rules :
+       {TOrdinalRules::English, TOrdinalRules::SerbianLatin, TOrdinalRules::SerbianCyrillic}) {
+    if ((Rules == TOrdinalRules::English) != English) continue;
+    TOrdinalSpeller Speller(Words, Rules);
+    if (Speller.HasOrdinals()) return Speller;
+  }
+  return std::nullopt;
+}
+
+const TOrdinalSpeller* PointerTo(const std::optional<TOrdinalSpeller>& Speller) {
+  return Speller ? &*Speller : nullptr;
+}
+
+}  // namespace
 
 TWordsReader::TWordsReader(const TNumberToText& Words)
     : TWordsReader(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
@@ -306,9 +345,10 @@ TWordsReader::TWordsReader(const TNumberToText& Words)
                        : std::vector<std::string>{},
                    Words.Language() == nlEnglishUS || Words.Language() == nlEnglishBritish
                        ? std::vector<std::string>{"a"}
-                       : std::vector<std::string>{}) {}
+                       : std::vector<std::string>{},
+                   PointerTo(OrdinalsOf(Words))) {}
 
-void TWordsReader::AddVariants(std::vector<TSlot>& Words) const {
+void TWordsReader::AddVariants(std::vector<TSlot>& Words) {
   const bool WritesDiacritics =
       std::any_of(Words.begin(), Words.end(), [&](const TSlot& S) { return HasDiacritic(S.Key, FUtf8); });
   // A spelling of the family in the tables' bytes, and in plain letters
@@ -358,19 +398,37 @@ void TWordsReader::AddVariants(std::vector<TSlot>& Words) const {
     if (!HasDiacritic(Words[I].Key, FUtf8)) continue;
     const std::string Key = Words[I].Key;
     const TEntry Entry = Words[I].Entry;
-    for (const int Choice : {0, 1}) Add(Words, Plain(Key, FUtf8, Choice), Entry.Kind, Entry.Value);
+    for (const int Choice : {0, 1}) Add(Words, Plain(Key, FUtf8, Choice), Entry);
   }
 }
 
-void TWordsReader::Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) const {
+void TWordsReader::Add(std::vector<TSlot>& Words, const std::string& Word, TEntry Entry) {
   // A word with a separator in it could never be read as one word.
   if (Word.empty() || HasSeparator(Word, FByteClasses)) return;
   std::string Key(Word.size(), '\0');
   std::size_t Length = 0;
   const uint64_t Hash = Lower(Word, Key.data(), Length);
   Key.resize(Length);
-  if (std::none_of(Words.begin(), Words.end(), [&Key](const TSlot& S) { return S.Key == Key; }))
-    Words.push_back(TSlot{std::move(Key), Hash, TEntry{Kind, Value, 0}});
+  const auto Found =
+      std::find_if(Words.begin(), Words.end(), [&Key](const TSlot& S) { return S.Key == Key; });
+  if (Found == Words.end()) {
+    Words.push_back(TSlot{std::move(Key), Hash, Entry});
+    return;
+  }
+  // An ordinal that is also a cardinal word: the one is read as the last
+  // word, the other before another.
+  if (Found->Entry.Ordinal == Entry.Ordinal || Found->Entry.Twin != 0) return;
+  TEntry Cardinal = Entry.Ordinal ? Found->Entry : Entry;
+  if (Entry.Ordinal) Found->Entry = Entry;
+  const auto Same = std::find_if(FTwins.begin(), FTwins.end(), [&](const TEntry& T) {
+    return T.Kind == Cardinal.Kind && T.Value == Cardinal.Value;
+  });
+  if (Same == FTwins.end()) {
+    FTwins.push_back(Cardinal);
+    Found->Entry.Twin = static_cast<uint8_t>(FTwins.size());
+  } else {
+    Found->Entry.Twin = static_cast<uint8_t>(Same - FTwins.begin() + 1);
+  }
 }
 
 const TWordsReader::TEntry* TWordsReader::Find(std::string_view Lower, uint64_t Hash) const {
@@ -380,6 +438,43 @@ const TWordsReader::TEntry* TWordsReader::Find(std::string_view Lower, uint64_t 
     if (Slot.Key.empty()) return nullptr;
     if (Slot.Hash == Hash && Slot.Key == Lower) return &Slot.Entry;
   }
+}
+
+const TWordsReader::TEntry* TWordsReader::FindJoined(std::string_view Word, int64_t& Multiplier) const {
+  if (FJoinedOrders.empty() || FExponents.empty()) return nullptr;
+  std::string Key(Word.size(), '\0');
+  std::size_t Length = 0;
+  Lower(Word, Key.data(), Length);
+  Key.resize(Length);
+  const int64_t GroupLimit = NumberConvertInternal::PowersOfTen[FExponents.front()];
+  for (const TSlot& Order : FJoinedOrders) {
+    if (Key.size() <= Order.Key.size() || !Key.ends_with(Order.Key)) continue;
+    const std::string_view Names(Key.data(), Key.size() - Order.Key.size());
+    if (SplitNames(Names, 0, std::numeric_limits<int64_t>::max(), GroupLimit, Multiplier))
+      return &Order.Entry;
+  }
+  return nullptr;
+}
+
+bool TWordsReader::SplitNames(std::string_view Folded, int64_t Group, int64_t Slack, int64_t GroupLimit,
+                              int64_t& Value) const {
+  if (Folded.empty()) {
+    Value = Group;
+    return Group > 0;
+  }
+  // Longer words first ("sedamnaest" before "sedam"), and back where the rest
+  // does not split.
+  for (std::size_t Length = std::min(FLongest, Folded.size()); Length > 0; --Length) {
+    const std::string_view Part = Folded.substr(0, Length);
+    const TEntry* Entry = Find(Part, HashEnd(HashOf(Part.data(), Part.size())));
+    if (Entry && Entry->Ordinal) Entry = Entry->Twin != 0 ? &FTwins[Entry->Twin - 1u] : nullptr;
+    if (!Entry || Entry->Kind != TKind::Name || Entry->Value == 0) continue;
+    if (Group > 0 && Entry->Value >= Slack) continue;
+    if (Group + Entry->Value >= GroupLimit) continue;
+    const int64_t Next = Group == 0 ? Entry->Slack : std::min(Slack - Entry->Value, Entry->Slack);
+    if (SplitNames(Folded.substr(Length), Group + Entry->Value, Next, GroupLimit, Value)) return true;
+  }
+  return false;
 }
 
 int32_t TWordsReader::NextExponent(int32_t E) const {

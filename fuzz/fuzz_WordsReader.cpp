@@ -313,6 +313,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
                    (Read.FractionDigits != 0 || Read.FractionZeros == 0) &&
                    (Read.Negative == false || Read.IntegerPart != 0 || Read.FractionDigits != 0),
                Shown(Text) + " reads as " + Describe(Read));
+  // An ordinal is a whole number from 0 up; the words below are those of its
+  // cardinal.
+  FUZZ_REQUIRE(!Read.Ordinal || (!Read.Negative && Read.FractionDigits == 0),
+               Shown(Text) + " reads as an ordinal " + Describe(Read));
+  Read.Ordinal = false;
+  Read.Gender = TGender::Masculine;
 
   const std::string Canonical = L.Reader->CanonicalText(Read);
   FUZZ_REQUIRE(ReadBack(L, Canonical, Read, "canonical") == Read,

@@ -7,6 +7,9 @@
 
 namespace ostrilo {
 
+static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(TGender::Feminine) &&
+              static_cast<int>(Gender::Neuter) == static_cast<int>(TGender::Neuter));
+
 struct Reader::Impl {
   explicit Impl(Language Lang) : Canonical(Lang) {
     TNumberToText Words(nullptr);
@@ -34,9 +37,15 @@ ReadResult Reader::Read(std::string_view Text) const {
   } catch (const std::exception& Failure) {
     throw Error(internal::Naming(Text, Failure.what()));
   }
+  const Speller& Canonical = FImpl->Canonical;
+  if (Number.Ordinal) {
+    // The reader has ordinal words only where the speller speaks them.
+    const auto Read = static_cast<Gender>(Number.Gender);
+    return {Canonical.OrdinalDigits(Number.IntegerPart), Canonical.Ordinal(Number.IntegerPart, Read), true};
+  }
   std::string Digits = DecimalText(Number);
-  std::string Canonical = FImpl->Canonical.Words(Digits);
-  return {std::move(Digits), std::move(Canonical)};
+  std::string Words = Canonical.Words(Digits);
+  return {std::move(Digits), std::move(Words)};
 }
 
 ReadResult ReadWords(std::string_view Text, Language Lang) {

@@ -187,23 +187,41 @@ class Speller {
 
 // A number read from words: in decimal digits ("-0.5", "1000000.000001",
 // "253"; up to 18 significant fraction digits), and in the words a Speller of
-// the language with the default options writes for those digits.
+// the language with the default options writes for those digits. An ordinal
+// ("twenty first", "dvadeset prva") is given as Speller::OrdinalDigits
+// writes it ("21st", "21."), so that it never passes for a cardinal, and in
+// the words of Speller::Ordinal in the gender read ("twenty first",
+// "dvadeset prva").
 class ReadResult {
  public:
-  ReadResult(std::string DecimalText, std::string Canonical)
-      : FDecimalText(std::move(DecimalText)), FCanonical(std::move(Canonical)) {}
+  ReadResult(std::string DecimalText, std::string Canonical, bool Ordinal = false)
+      : FDecimalText(std::move(DecimalText)), FCanonical(std::move(Canonical)), FOrdinal(Ordinal) {}
   [[nodiscard]] const std::string& DecimalText() const noexcept { return FDecimalText; }
   [[nodiscard]] const std::string& Canonical() const noexcept { return FCanonical; }
+  [[nodiscard]] bool IsOrdinal() const noexcept { return FOrdinal; }
 
  private:
   std::string FDecimalText;
   std::string FCanonical;
+  bool FOrdinal;
 };
 
 // Reads what a Speller of the language writes, with or without IgnoreOne,
 // and is lenient in spelling, never in structure: any letter case, blanks
 // and hyphens between words, in English "and" between words and "a" for one
-// before an order, in Serbian any gender and plural form.
+// before an order, in Serbian any gender and plural form. Also the Unicode
+// blanks and dashes between words (U+2212 before the first word is the
+// minus), letters written with combining marks, Serbian spellings without
+// diacritics ("cetiri", "dj" or "d" for "đ") and with "i" between words, a
+// fraction without a whole part ("point five") and 11 to 99 hundreds
+// ("nineteen hundred and five").
+// Ordinals, in the languages where HasOrdinals is true, as Speller::Ordinal
+// writes them in any gender and with the same leniency: only the last word
+// may be ordinal ("word 1, 'first', cannot come before another word: ..."),
+// and never after the minus or in a fraction. Serbian also takes a round
+// order written together with its multiplier ("dvehiljaditi") or apart
+// ("dve hiljaditi"), and reads "šesto" as the last word as the neuter sixth,
+// before another word as 600.
 class Reader {
  public:
   explicit Reader(Language Lang);

@@ -518,6 +518,19 @@ TEST(OstriloConvertNumber, CanonicalWritesTheWordsAsWordsDoes) {
             "est\n");
 }
 
+TEST(OstriloConvertNumber, WritesAnOrdinalInItsDigitForm) {
+  const TResult R = Convert({"number", "--canonical", "twenty-first", "twenty one", "first two"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "21st twenty first\n21 twenty one\n");
+  EXPECT_EQ(
+      R.Err,
+      "ostrilo-convert: number: 'first two': word 1, 'first', cannot come before another word: only the "
+      "last word may be ordinal\n");
+  const TResult S = Convert({"number", "--language", "sr-Latn"}, "dvadeset prva\ndvehiljaditi\n");
+  EXPECT_EQ(S.Status, 0);
+  EXPECT_EQ(S.Out, "21.\n2000.\n");
+}
+
 TEST(OstriloConvertNumber, ReportsEachTextItCannotReadAndReadsTheOthers) {
   const TResult R = Convert({"number", "seven two five", "one", "", "thousand thousand", "seven tow",
                              "ten thousand quadrillion", "two hundred and", "-five"});

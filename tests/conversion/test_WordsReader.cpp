@@ -613,8 +613,9 @@ TEST(WordsReader, ReadsTheCommonSpellingsOfTheSerbianHundreds) {
       {"sr-Latn", "četristo", "400"},
       {"sr-Latn", "cetristo", "400"},
       {"sr-Latn", "šeststo", "600"},
-      {"sr-Latn", "šesto", "600"},
-      {"sr-Latn", "sesto", "600"},
+      // Before another word: as the last, šesto is the neuter sixth.
+      {"sr-Latn", "šesto jedan", "601"},
+      {"sr-Latn", "sesto dva", "602"},
       {"sr-Latn", "dvije hiljade dvjesta", "2200"},
       {"sr", "dvesta", "200"},
       {"sr", "trista", "300"},
@@ -641,7 +642,7 @@ TEST(WordsReader, ReadsTheCommonSpellingsOfTheSerbianHundreds) {
       {"sr-Cyrl", "двјеста", "200"},
       {"sr-Cyrl", "тристо", "300"},
       {"sr-Cyrl", "четристо", "400"},
-      {"sr-Cyrl", "шесто", "600"},
+      {"sr-Cyrl", "шесто три", "603"},
       {"sr-Cyrl", "двије хиљаде", "2000"},
       // A digit and a form of "stotina".
       {"sr-Latn", "stotinu", "100"},
@@ -741,6 +742,9 @@ TEST(WordsReader, ErrorsNameTheirFaultTheWordAsWrittenAndItsNumber) {
       {"en-US", "point" + Repeated(" one", 19), TWordsFault::FractionTooLong, "one", 20},
       {"sr-Latn", "ŠEST  c\u030Cetiri", TWordsFault::CannotFollow, "c\u030Cetiri", 2},
       {"sr-Cyrl", "\u2212 ДВА ДВА", TWordsFault::CannotFollow, "ДВА", 3},
+      {"en-US", "First two", TWordsFault::OrdinalNotLast, "First", 1},
+      {"en-US", "one point fifth", TWordsFault::OrdinalNotWhole, "fifth", 3},
+      {"sr-Latn", "minus prvi", TWordsFault::OrdinalNotWhole, "prvi", 2},
       {"sr-1250",
        "\x9A"
        "est \x9A"
@@ -767,6 +771,165 @@ TEST(WordsReader, ErrorsNameTheirFaultTheWordAsWrittenAndItsNumber) {
       }
     }
   }
+}
+
+// Ordinals: a text, its number and the gender of its last word.
+struct TOrdinalReading {
+  const char* Language;
+  std::string Text;
+  int64_t Number;
+  TGender Gender;
+};
+
+TEST(WordsReader, ReadsOrdinalsInTheLastWordOfEveryGender) {
+  constexpr TGender M = TGender::Masculine, F = TGender::Feminine, N = TGender::Neuter;
+  const TOrdinalReading Cases[] = {
+      {"en-US", "first", 1, M},
+      {"en-US", "Twenty-First", 21, M},
+      {"en-US", "one hundredth", 100, M},
+      {"en-US", "a hundredth", 100, M},
+      {"en-US", "one hundred and second", 102, M},
+      {"en-US", "twelfth", 12, M},
+      {"en-US", "twentieth", 20, M},
+      {"en-US", "ninety ninth", 99, M},
+      {"en-US", "zeroth", 0, M},
+      {"en-US", "twelve hundredth", 1200, M},
+      {"en-US", "one thousand eighth", 1008, M},
+      {"en-US", "two\u00A0million\u2013third", 2000003, M},
+      {"en-US",
+       "nine thousand two hundred twenty three quadrillion three hundred seventy two trillion thirty six "
+       "billion "
+       "eight hundred fifty four million seven hundred seventy five thousand eight hundred seventh",
+       Max, M},
+      {"en-GB", "one milliardth", 1000000000, M},
+      {"en-GB", "one hundred and fifth", 105, M},
+      {"sr-Latn", "dvadeset prvi", 21, M},
+      {"sr-Latn", "dvadeset prva", 21, F},
+      {"sr-Latn", "dvadeset prvo", 21, N},
+      {"sr-Latn", "TREĆI", 3, M},
+      {"sr-Latn", "trece", 3, N},
+      {"sr-Latn", "c\u030Cetvrta", 4, F},
+      {"sr-Latn", "šesto", 6, N},
+      {"sr-Latn", "sesti", 6, M},
+      {"sr-Latn", "nulti", 0, M},
+      {"sr-Latn", "stoti", 100, M},
+      {"sr-Latn", "sto i prva", 101, F},
+      {"sr-Latn", "dvestoti", 200, M},
+      {"sr-Latn", "hiljaditi", 1000, M},
+      {"sr-Latn", "hiljadu prvi", 1001, M},
+      {"sr-Latn", "dvehiljaditi", 2000, M},
+      {"sr-Latn", "dve hiljaditi", 2000, M},
+      {"sr-Latn", "Dvijehiljadita", 2000, F},
+      {"sr-Latn", "tristahiljadito", 300000, N},
+      {"sr-Latn", "dvadesetjednahiljaditi", 21000, M},
+      {"sr-Latn", "sedamnaesthiljaditi", 17000, M},
+      {"sr-Latn", "devetstodevedesetdevethiljaditi", 999000, M},
+      {"sr-Latn", "trimilioniti", 3000000, M},
+      {"sr-Latn", "jedan milion hiljaditi", 1001000, M},
+      {"sr-Latn", "dve hiljade dvadeset prvi", 2021, M},
+      {"sr-Latn", "devet triliona dvestabilijardita", 9200000000000000000, F},
+      {"sr-Cyrl", "двадесет прва", 21, F},
+      {"sr-Cyrl", "ТРЕЋЕ", 3, N},
+      {"sr-Cyrl", "шесто", 6, N},
+      {"sr-Cyrl", "двехиљадити", 2000, M},
+      {"sr-Cyrl", "тристахиљадито", 300000, N},
+      {"sr-Cyrl", "милионита", 1000000, F},
+  };
+  for (const TOrdinalReading& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Language) + ": " + Case.Text);
+    try {
+      const TReadNumber Read = ReaderNamed(Case.Language).Read(Case.Text);
+      EXPECT_TRUE(Read.Ordinal);
+      EXPECT_EQ(Read.IntegerPart, Case.Number);
+      EXPECT_EQ(Read.Gender, Case.Gender);
+      EXPECT_FALSE(Read.Negative);
+      EXPECT_EQ(Read.FractionDigits, 0);
+    } catch (const Exception& Error) {
+      ADD_FAILURE() << "raised " << Error.Message();
+    }
+  }
+  // Cardinals stay cardinals.
+  EXPECT_FALSE(ReaderNamed("en-US").Read("twenty one").Ordinal);
+  EXPECT_FALSE(ReaderNamed("sr-Latn").Read("dve hiljade").Ordinal);
+}
+
+TEST(WordsReader, ReadsBackEveryOrdinalTheSpellerSays) {
+  std::vector<int64_t> Numbers = WholeNumbers();
+  std::erase_if(Numbers, [](int64_t N) { return N < 0; });
+  // Round numbers, whose order Serbian joins with its multiplier.
+  for (int64_t Power = 1000; Power <= Max / 1000; Power *= 1000) {
+    for (const int64_t Multiplier : {1, 2, 5, 11, 21, 100, 300, 999}) Numbers.push_back(Multiplier * Power);
+  }
+  const struct {
+    const char* Name;
+    TOrdinalRules Rules;
+  } Languages[] = {{"en-US", TOrdinalRules::English},
+                   {"en-GB", TOrdinalRules::English},
+                   {"sr-Latn", TOrdinalRules::SerbianLatin},
+                   {"sr-Cyrl", TOrdinalRules::SerbianCyrillic}};
+  for (const auto& Language : Languages) {
+    SCOPED_TRACE(Language.Name);
+    const TWordsReader& Reader = ReaderNamed(Language.Name);
+    const auto& Apply = std::find_if(AllLanguages.begin(), AllLanguages.end(), [&](const TLanguage& L) {
+                          return std::string(L.Name) == Language.Name;
+                        })->Apply;
+    for (const bool IgnoreOne : {false, true}) {
+      TNumberToText Words(nullptr);
+      Apply(Words);
+      Words.SetIgnoreOne(IgnoreOne);
+      const TOrdinalSpeller Speller(Words, Language.Rules);
+      for (const TGender Gender : {TGender::Masculine, TGender::Feminine, TGender::Neuter}) {
+        for (const int64_t N : Numbers) {
+          const std::string Text = Speller.Text(N, Gender);
+          SCOPED_TRACE(Text);
+          try {
+            const TReadNumber Read = Reader.Read(Text);
+            EXPECT_TRUE(Read.Ordinal);
+            EXPECT_EQ(Read.IntegerPart, N);
+            // English ordinals have one form, read as masculine.
+            EXPECT_EQ(Read.Gender, Language.Rules == TOrdinalRules::English ? TGender::Masculine : Gender);
+          } catch (const Exception& Error) {
+            ADD_FAILURE() << "raised " << Error.Message();
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(WordsReader, RefusesOrdinalsOutOfPlace) {
+  const std::string NotLast = "cannot come before another word: only the last word may be ordinal";
+  const std::string Fraction = "cannot be ordinal in a fraction: an ordinal is a whole number";
+  const std::string Negative = "cannot be ordinal after the minus: an ordinal is a whole number from 0 up";
+  ExpectRefusals({
+      {"en-US", "first hundred", "word 1, 'first', " + NotLast},
+      {"en-US", "twenty first one", "word 2, 'first', " + NotLast},
+      {"en-US", "first point five", "word 1, 'first', " + NotLast},
+      {"en-US", "hundredth thousand", "word 1, 'hundredth', " + NotLast},
+      {"en-US", "zero point fifth", "word 3, 'fifth', " + Fraction},
+      {"en-US", "point first", "word 2, 'first', " + Fraction},
+      {"en-US", "minus first", "word 2, 'first', " + Negative},
+      {"en-US", "first first", "word 1, 'first', " + NotLast},
+      {"en-US", "twenty twentieth", "word 2, 'twentieth', cannot follow 'twenty'"},
+      {"en-US", "and first", "word 1, 'and', cannot begin the number"},
+      {"sr-Latn", "prvi dva", "word 1, 'prvi', " + NotLast},
+      {"sr-Latn", "dvehiljaditi tri", "word 1, 'dvehiljaditi', " + NotLast},
+      {"sr-Latn", "nula zarez peti", "word 3, 'peti', " + Fraction},
+      {"sr-Cyrl", "минус трећи", "word 2, 'трећи', " + Negative},
+      // A multiplier written together with its order must be one the
+      // speller could write there.
+      {"sr-Latn", "sto dvehiljaditi", "word 2, 'dvehiljaditi', cannot follow 'sto'"},
+      {"sr-Latn", "hiljadu dvamilioniti", "word 2, 'dvamilioniti', cannot follow 'hiljadu'"},
+      {"sr-Latn", "dve hiljade trihiljaditi", "word 3, 'trihiljaditi', cannot follow 'hiljade'"},
+      {"sr-Latn", "dvadvahiljaditi", "word 1, 'dvadvahiljaditi', is not a number word"},
+      {"sr-Latn", "nulahiljaditi", "word 1, 'nulahiljaditi', is not a number word"},
+      {"sr-Latn", "prvihiljaditi", "word 1, 'prvihiljaditi', is not a number word"},
+      {"sr-Latn", "hiljadahiljaditi", "word 1, 'hiljadahiljaditi', is not a number word"},
+      // The program's own Serbian tables have no ordinals.
+      {"sr", "dvadeset prvi", "word 2, 'prvi', is not a number word"},
+      {"sr-1250", "hiljaditi", "word 1, 'hiljaditi', is not a number word"},
+      {"sr-1250/UTF-8", "treći", "word 1, 'treći', is not a number word"},
+  });
 }
 
 }  // namespace

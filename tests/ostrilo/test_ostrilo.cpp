@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <thread>
 #include <vector>
@@ -265,6 +266,98 @@ TEST(OstriloReader, ReadsBackWithTheCanonicalWordsOfWords) {
     EXPECT_STREQ(Error.what(), "'': no words");
     EXPECT_EQ(Error.Word(), "");
     EXPECT_EQ(Error.Position(), 0);
+  }
+}
+
+TEST(OstriloReader, ReadsOrdinalsAsTheirDigitsAndTheirWords) {
+  const struct {
+    Language Lang;
+    const char* Text;
+    const char* Digits;
+    const char* Canonical;
+  } Cases[] = {
+      {Language::EnglishUS, "twenty-first", "21st", "twenty first"},
+      {Language::EnglishUS, "ONE HUNDREDTH", "100th", "one hundredth"},
+      {Language::EnglishGB, "a thousand and twelfth", "1012th", "one thousand twelfth"},
+      {Language::EnglishUS, "zeroth", "0th", "zeroth"},
+      {Language::SerbianLatin, "dvadeset prva", "21.", "dvadeset prva"},
+      {Language::SerbianLatin, "dvije hiljade i trece", "2003.", "dve hiljade treće"},
+      {Language::SerbianLatin, "dvehiljaditi", "2000.", "dvehiljaditi"},
+      {Language::SerbianLatin, "sesto", "6.", "šesto"},
+      {Language::SerbianCyrillic, "тристахиљадита", "300000.", "тристахиљадита"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    const ostrilo::ReadResult Read = ostrilo::ReadWords(Case.Text, Case.Lang);
+    EXPECT_TRUE(Read.IsOrdinal());
+    EXPECT_EQ(Read.DecimalText(), Case.Digits);
+    EXPECT_EQ(Read.Canonical(), Case.Canonical);
+  }
+  EXPECT_FALSE(ostrilo::ReadWords("twenty one", Language::EnglishUS).IsOrdinal());
+
+  const auto Message = [](const char* Text, Language Lang) {
+    try {
+      (void)ostrilo::ReadWords(Text, Lang);
+    } catch (const ostrilo::ReadError& Error) {
+      return std::string(Error.what());
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(
+      Message("first two", Language::EnglishUS),
+      "'first two': word 1, 'first', cannot come before another word: only the last word may be ordinal");
+  EXPECT_EQ(
+      Message("zero point fifth", Language::EnglishUS),
+      "'zero point fifth': word 3, 'fifth', cannot be ordinal in a fraction: an ordinal is a whole number");
+  EXPECT_EQ(Message("dvadeset prvi", Language::Serbian),
+            "'dvadeset prvi': word 2, 'prvi', is not a number word");
+  EXPECT_EQ(Message("treći", Language::Serbian1250), "'treći': word 1, 'treći', is not a number word");
+}
+
+// Whatever Ordinal says reads back as OrdinalDigits and the same words, in
+// every gender, for numbers over the whole range.
+TEST(OstriloReader, ReadsBackEveryOrdinalOfTheSpeller) {
+  std::mt19937_64 Random(20260317);
+  std::uniform_int_distribution<std::int64_t> Any(0, std::numeric_limits<std::int64_t>::max());
+  std::vector<std::int64_t> Numbers = {0,
+                                       1,
+                                       11,
+                                       100,
+                                       1000,
+                                       2000,
+                                       21000,
+                                       300000,
+                                       1000000,
+                                       3000000000,
+                                       std::numeric_limits<std::int64_t>::max()};
+  for (int I = 0; I < 300; ++I) {
+    // Random numbers, and the same rounded to an order, whose ordinal
+    // Serbian writes as one word.
+    const std::int64_t N = Any(Random);
+    Numbers.push_back(N);
+    Numbers.push_back(N / 1000000000 * 1000000000);
+    Numbers.push_back((N % 999 + 1) * 1000);
+    Numbers.push_back((N % 999 + 1) * 1000000000000000);
+  }
+  for (const Language Lang : ostrilo::Languages()) {
+    if (!ostrilo::HasOrdinals(Lang)) continue;
+    SCOPED_TRACE(ostrilo::LanguageTag(Lang));
+    const ostrilo::Speller Speller(Lang);
+    const ostrilo::Speller Heads(Lang, {.IgnoreOne = true});
+    const ostrilo::Reader Reader(Lang);
+    for (const ostrilo::Gender Gender :
+         {ostrilo::Gender::Masculine, ostrilo::Gender::Feminine, ostrilo::Gender::Neuter}) {
+      for (const std::int64_t N : Numbers) {
+        for (const ostrilo::Speller* Writer : {&Speller, &Heads}) {
+          const std::string Text = Writer->Ordinal(N, Gender);
+          SCOPED_TRACE(Text);
+          const ostrilo::ReadResult Read = Reader.Read(Text);
+          EXPECT_TRUE(Read.IsOrdinal());
+          EXPECT_EQ(Read.DecimalText(), Speller.OrdinalDigits(N));
+          EXPECT_EQ(Read.Canonical(), Speller.Ordinal(N, Gender));
+        }
+      }
+    }
   }
 }
 
