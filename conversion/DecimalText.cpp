@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "conversion/Extended.h"
 #include "conversion/internal/SplitNumber.h"
 #include "platform/core/Quote.h"
 
@@ -151,8 +152,8 @@ TDecimalNumber ReadDecimalText(std::string_view S) {
 
 std::string DecimalNumberToText(TNumberToText& Words, const TDecimalNumber& Number) {
   if (Number.FractionDigits == 0) {
-    const long double Saved = Words.Number();
-    const auto Whole = static_cast<long double>(Number.IntegerPart);
+    const TExtended Saved = Words.Number();
+    const auto Whole = TExtended(Number.IntegerPart);
     Words.SetNumber(Number.Negative ? -Whole : Whole);
     try {
       std::string Text = Words.Text();

@@ -225,8 +225,9 @@ TEST(OstriloSpeller, OneSpellerServesManyThreads) {
   for (auto& Thread : Threads) Thread.join();
   EXPECT_EQ(Mismatches, std::vector<int>(4, 0));
   // A moved speller keeps its tables.
-  ostrilo::Speller Moved = ostrilo::Speller(Language::EnglishGB);
-  Moved = std::move(Moved);
+  ostrilo::Speller Moved(Language::EnglishUS);
+  ostrilo::Speller British(Language::EnglishGB);
+  Moved = std::move(British);
   EXPECT_EQ(Moved.Words(int64_t{1000000000}), "one milliard");
 }
 
