@@ -1,16 +1,16 @@
 #include "cli/Run.h"
 
+#include <unistd.h>
+
 #if defined(_WIN32)
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>
-#include <unistd.h>
 #include <windows.h>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include <poll.h>
-#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -37,6 +37,13 @@ bool InputWouldBlock() {
     default:
       return false;
   }
+}
+#elif defined(__EMSCRIPTEN__)
+// node's file system, which WebAssembly reads through, has no poll for
+// standard input: the output is flushed before every read, one for each
+// block of input.
+bool InputWouldBlock() {
+  return true;
 }
 #else
 bool InputWouldBlock() {
