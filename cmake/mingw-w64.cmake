@@ -1,9 +1,8 @@
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (the posix-threads
 # compilers, which have std::thread), the programs linked statically so that
 # they need none of the compiler's DLLs. ctest runs the results under wine
-# (package wine64), quietly, in a wine prefix of the build's own, with UTF-8
-# as the code page of the Unix side so that arguments reach the programs
-# unchanged.
+# (package wine64) through cmake/wine-run.sh, in a wine prefix of the build's
+# own (build/mingw/wine).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -20,10 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# wine64 is not on PATH: Debian keeps it beside wine's libraries.
-find_program(OSTRILO_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
-find_program(OSTRILO_WINE64 NAMES wine64)
-if(OSTRILO_WINE64 AND NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-      /usr/bin/env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine LC_ALL=C.UTF-8 ${OSTRILO_WINE64})
+# Through cmake/wine-run.sh when wine is there.
+if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR AND (EXISTS /usr/lib/wine/wine64 OR EXISTS /usr/bin/wine64))
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wine)
 endif()

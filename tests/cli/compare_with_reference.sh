@@ -100,6 +100,15 @@ with "jedna hiljada dvesta\nčetiri\n" number --language sr-1250 --canonical
 with "one one\n\nthousand thousand\nzero zero\n\xff\xfe\n" number
 with "hiljadu\nxyz\n" number --language sr
 
+# ordinal in words and digits, in the genders of Serbian.
+check ordinal 1 2 3 11 21 100 101 1000000 9223372036854775807 '$10' -1 abc
+check ordinal --digits --language en-GB 1 2 3 11 12 13 21 22 111 112
+for language in sr-Latn sr-Cyrl; do
+  check ordinal --gender feminine --language "$language" 1 2 21 1000 2000000
+  check ordinal --gender neuter --ignore-one --language "$language" 1000 100 3
+done
+check ordinal --language sr 1
+
 # amount in both styles and every currency its language has words for.
 amounts=(0 1 1.01 0.22 12.5 12.05 1234.56 -1 -0.5 1000000 18446744073709551615.99)
 for language in en-US en-GB; do
