@@ -41,8 +41,9 @@ OSTRILO_BENCH_PACKAGES=(
 )
 
 # scripts/package: dpkg-shlibdeps for the dependencies, man for the check of
-# the installed manual page.
-OSTRILO_PACKAGE_PACKAGES=("${OSTRILO_RUN_PACKAGES[@]}" dpkg-dev man-db)
+# the installed manual page, mingw-w64 for the Windows zip (groff, which
+# man-db brings, writes its manual page as text).
+OSTRILO_PACKAGE_PACKAGES=("${OSTRILO_RUN_PACKAGES[@]}" dpkg-dev man-db groff-base g++-mingw-w64-x86-64-posix)
 
 # scripts/screenshot: a virtual screen and a way to photograph it.
 OSTRILO_SCREENSHOT_PACKAGES=("${OSTRILO_RUN_PACKAGES[@]}" xvfb xauth imagemagick)
