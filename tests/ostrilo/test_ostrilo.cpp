@@ -210,6 +210,9 @@ TEST(OstriloSpeller, OrdinalsWhereTheTablesHaveThem) {
 }
 
 TEST(OstriloSpeller, OneSpellerServesManyThreads) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  GTEST_SKIP() << "a WebAssembly build without threads";
+#endif
   const ostrilo::Speller Speller(Language::SerbianLatin);
   std::vector<std::string> Expected;
   for (int64_t N = 0; N < 3000; ++N)
