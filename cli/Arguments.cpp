@@ -8,14 +8,14 @@
 
 namespace {
 
-struct TSubcommandSpec {
+struct TSubcommandEntry {
   TSubcommand Subcommand;
   const char* Name;
   const char* Operand;
   const char* Help;  // lines of at most 70 characters
 };
 
-const std::array<TSubcommandSpec, 6> Subcommands = {{
+const std::array<TSubcommandEntry, 6> Subcommands = {{
     {TSubcommand::Roman, "roman", "N",
      "the Roman numeral of each N, from 0 to 4294967295: decimal digits\n"
      "with an optional sign, or hexadecimal digits after $, x, X, 0x or 0X;\n"
@@ -46,9 +46,9 @@ const std::array<TSubcommandSpec, 6> Subcommands = {{
      "digits). sr and sr-1250 have no ordinals in their tables."},
 }};
 
-const TSubcommandSpec& SpecOf(TSubcommand Subcommand) {
+const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
   return *std::find_if(Subcommands.begin(), Subcommands.end(),
-                       [&](const TSubcommandSpec& Spec) { return Spec.Subcommand == Subcommand; });
+                       [&](const TSubcommandEntry& Entry) { return Entry.Subcommand == Subcommand; });
 }
 
 // The tags of the languages that Keep accepts: "en-US, en-GB or sr".
@@ -64,7 +64,7 @@ std::string LanguageList(bool (*Keep)(ostrilo::Language) noexcept = nullptr) {
   return List;
 }
 
-const std::vector<TOptionSpec> Options = {
+const std::vector<TOptionEntry> Options = {
     {"--canonical",
      nullptr,
      {TSubcommand::Decimal, TSubcommand::Number},
@@ -164,7 +164,7 @@ const std::vector<TOptionSpec> Options = {
      [](TArguments& A, const std::string&) { A.Extended = true; }},
 };
 
-bool Takes(const TOptionSpec& Option, TSubcommand Subcommand) {
+bool Takes(const TOptionEntry& Option, TSubcommand Subcommand) {
   return std::find(Option.Subcommands.begin(), Option.Subcommands.end(), Subcommand) !=
          Option.Subcommands.end();
 }
@@ -179,9 +179,9 @@ std::string Indented(const char* Text, std::size_t Indent) {
   return Result;
 }
 
-// The usage line of Spec, wrapped before 80 columns.
-std::string UsageLine(const TSubcommandSpec& Spec, bool First) {
-  std::string Line = std::string(First ? "Usage: " : "       ") + "ostrilo-convert " + Spec.Name;
+// The usage line of Entry, wrapped before 80 columns.
+std::string UsageLine(const TSubcommandEntry& Entry, bool First) {
+  std::string Line = std::string(First ? "Usage: " : "       ") + "ostrilo-convert " + Entry.Name;
   const std::size_t Indent = Line.size() + 1;
   std::size_t LineStart = 0;
   const auto Add = [&](const std::string& Item) {
@@ -193,27 +193,27 @@ std::string UsageLine(const TSubcommandSpec& Spec, bool First) {
     Line += ' ';
     Line += Item;
   };
-  for (const TOptionSpec& Option : Options) {
-    if (Takes(Option, Spec.Subcommand))
+  for (const TOptionEntry& Option : Options) {
+    if (Takes(Option, Entry.Subcommand))
       Add(std::string("[") + Option.Name + (Option.Value ? std::string(" ") + Option.Value : "") + "]");
   }
-  Add(std::string("[") + Spec.Operand + "...]");
+  Add(std::string("[") + Entry.Operand + "...]");
   return Line + '\n';
 }
 
 }  // namespace
 
-std::span<const TOptionSpec> OptionTable() {
+std::span<const TOptionEntry> OptionTable() {
   return Options;
 }
 
 const char* SubcommandName(TSubcommand Subcommand) {
-  return SpecOf(Subcommand).Name;
+  return EntryOf(Subcommand).Name;
 }
 
 std::string HelpText() {
   std::string Text;
-  for (const TSubcommandSpec& Spec : Subcommands) Text += UsageLine(Spec, &Spec == &Subcommands.front());
+  for (const TSubcommandEntry& Entry : Subcommands) Text += UsageLine(Entry, &Entry == &Subcommands.front());
   Text +=
       "       ostrilo-convert --help | --version\n"
       "\n"
@@ -221,14 +221,14 @@ std::string HelpText() {
       "operands, reads one operand per line from standard input and writes one\n"
       "result per line.\n"
       "\n";
-  std::vector<const TOptionSpec*> Described;
-  for (const TSubcommandSpec& Spec : Subcommands) {
-    std::string Name = Spec.Name;
+  std::vector<const TOptionEntry*> Described;
+  for (const TSubcommandEntry& Entry : Subcommands) {
+    std::string Name = Entry.Name;
     Name.resize(std::max<std::size_t>(Name.size() + 1, 9), ' ');
-    Text += Name + Indented(Spec.Help, 9) + '\n';
+    Text += Name + Indented(Entry.Help, 9) + '\n';
     std::string Before;  // options described under an earlier subcommand
-    for (const TOptionSpec& Option : Options) {
-      if (!Takes(Option, Spec.Subcommand)) continue;
+    for (const TOptionEntry& Option : Options) {
+      if (!Takes(Option, Entry.Subcommand)) continue;
       if (std::find(Described.begin(), Described.end(), &Option) != Described.end()) {
         Before += (Before.empty() ? "" : ", ") + std::string(Option.Name);
         continue;
@@ -270,9 +270,9 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
   TArguments Result;
   if (Args.empty()) {
     std::string Names;
-    for (const TSubcommandSpec& Spec : Subcommands) {
-      Names += &Spec == &Subcommands.front() ? "" : &Spec == &Subcommands.back() ? " or " : ", ";
-      Names += Spec.Name;
+    for (const TSubcommandEntry& Entry : Subcommands) {
+      Names += &Entry == &Subcommands.front() ? "" : &Entry == &Subcommands.back() ? " or " : ", ";
+      Names += Entry.Name;
     }
     throw EUsageError("missing subcommand (" + Names + ")");
   }
@@ -282,7 +282,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
   if (Result.Action != TArguments::TAction::Convert) return Result;
 
   const auto Found = std::find_if(Subcommands.begin(), Subcommands.end(),
-                                  [&First](const TSubcommandSpec& Spec) { return First == Spec.Name; });
+                                  [&First](const TSubcommandEntry& Entry) { return First == Entry.Name; });
   if (Found == Subcommands.end()) {
     if (First.starts_with("--")) throw EUsageError("unknown option " + QuoteForMessage(First));
     throw EUsageError("unknown subcommand " + QuoteForMessage(First));
@@ -307,7 +307,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
       Result.Action = Name == "--help" ? TArguments::TAction::Help : TArguments::TAction::Version;
       return Result;
     }
-    const auto Option = std::find_if(Options.begin(), Options.end(), [&](const TOptionSpec& O) {
+    const auto Option = std::find_if(Options.begin(), Options.end(), [&](const TOptionEntry& O) {
       return Name == O.Name && Takes(O, Result.Subcommand);
     });
     if (Option == Options.end()) throw EUsageError("unknown option " + QuoteForMessage(Name) + Where);

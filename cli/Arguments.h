@@ -41,7 +41,7 @@ struct TArguments {
 
 // One option, written once: its name, its value's placeholder (nullptr for a
 // switch), the subcommands that take it, its help and what it sets.
-struct TOptionSpec {
+struct TOptionEntry {
   const char* Name;
   const char* Value;
   std::vector<TSubcommand> Subcommands;
@@ -50,7 +50,7 @@ struct TOptionSpec {
 };
 
 // Every option, in the order the help lists them.
-std::span<const TOptionSpec> OptionTable();
+std::span<const TOptionEntry> OptionTable();
 
 // Reads argv[1..]; raises EUsageError.
 TArguments ParseArguments(const std::vector<std::string>& Args);

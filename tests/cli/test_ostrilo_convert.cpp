@@ -1074,7 +1074,7 @@ TEST(OstriloConvertUsage, TheHelpAndTheManualPageDescribeEveryOption) {
   ASSERT_NE(Page, nullptr);
   const std::string Manual = ReadAll(Page);
   const std::string Help = Convert({"--help"}).Out;
-  for (const TOptionSpec& Option : OptionTable()) {
+  for (const TOptionEntry& Option : OptionTable()) {
     std::string Roff;  // as the page writes it: "\-\-decimal\-separator"
     for (const char C : std::string(Option.Name)) Roff += C == '-' ? "\\-" : std::string(1, C);
     EXPECT_NE(Manual.find(Roff), std::string::npos) << Option.Name;
