@@ -21,6 +21,7 @@
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
+#include "platform/core/Quote.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ struct TExpected {
 // [+-]digits[.d[d]] and nothing else; the digits compared as text against
 // the greatest whole part.
 TExpected Reference(const std::string& S) {
-  const std::string Invalid = "'" + S + "' is not a valid amount";
+  // The message quotes the text as every message does; its quoting has tests
+  // of its own.
+  const std::string Quoted = QuoteForMessage(S);
+  const std::string Invalid = Quoted + " is not a valid amount";
   std::size_t I = 0;
   bool Negative = false;
   if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
@@ -44,11 +48,11 @@ TExpected Reference(const std::string& S) {
     if (S[Digits] != '.') return {Invalid, {}};
     Cents = S.substr(Digits + 1);
     if (Cents.empty() || Cents.find_first_not_of("0123456789") != std::string::npos) return {Invalid, {}};
-    if (Cents.size() > 2) return {"'" + S + "' has more than two decimals", {}};
+    if (Cents.size() > 2) return {Quoted + " has more than two decimals", {}};
   }
   Whole.erase(0, std::min(Whole.find_first_not_of('0'), Whole.size()));
   if (Whole.size() > 19 || (Whole.size() == 19 && Whole > "9223372036854775807"))
-    return {"'" + S + "' is out of range (whole part -9223372036854775807 to 9223372036854775807)", {}};
+    return {Quoted + " is out of range (whole part -9223372036854775807 to 9223372036854775807)", {}};
   TExpected Expected;
   for (const char C : Whole) Expected.Amount.Units = Expected.Amount.Units * 10 + (C - '0');
   Cents.resize(2, '0');

@@ -18,6 +18,7 @@
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
+#include "platform/core/Quote.h"
 
 namespace {
 
@@ -43,9 +44,12 @@ std::string Increment(std::string Digits) {
 }
 
 TExpected Reference(const std::string& S) {
-  const std::string NotANumber = "'" + S + "' is not a valid number";
+  // The message quotes the text as every message does; its quoting has tests
+  // of its own.
+  const std::string Quoted = QuoteForMessage(S);
+  const std::string NotANumber = Quoted + " is not a valid number";
   const std::string OutOfRange =
-      "'" + S + "' is out of range (whole part -9223372036854775807 to 9223372036854775807)";
+      Quoted + " is out of range (whole part -9223372036854775807 to 9223372036854775807)";
   std::size_t I = S.find_first_not_of(' ');
   if (I == std::string::npos) return {NotANumber, {}};
   bool Negative = false;
@@ -62,7 +66,7 @@ TExpected Reference(const std::string& S) {
     std::transform(Rest.begin(), Rest.end(), Rest.begin(),
                    [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; });
     if (!Point && (Rest == "inf" || Rest == "infinity" || Rest == "nan"))
-      return {"'" + S + "' is not a finite number", {}};
+      return {Quoted + " is not a finite number", {}};
     return {NotANumber, {}};
   }
   std::string ExponentDigits;
