@@ -6,18 +6,21 @@
 // destroyed in the ordinary way. Options come as plain arguments, not as an
 // object, which each call would have to read property by property.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <malloc.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "ostrilo/ostrilo.h"
 
@@ -43,7 +46,7 @@ TFailure& LastFailure() {
 template <typename TCall, typename T = std::invoke_result_t<TCall>>
 T Guarded(TCall&& Call, T Empty = T()) {
   TFailure& Failure = LastFailure();
-  Failure = {};
+  if (Failure.Failed) Failure = {};
   try {
     return std::forward<TCall>(Call)();
   } catch (const ostrilo::Error& Error) {
@@ -179,6 +182,100 @@ val ReadNumber(const std::string& Text, int Lang) {
       },
       val::null());
 }
+
+// The quick way for the words of a language's default options (but IgnoreOne),
+// which nearly every call uses: plain wasm functions over buffers in the
+// module's memory, where embind would copy each string through its own
+// marshalling and a call costs as much as the words. The module writes the
+// text's UTF-8 into the buffer that QuickInput gives (kept from call to call
+// until a longer text asks for another), calls QuickWords, and reads the words
+// at the address that QuickWords leaves in the slot QuickResultSlot gives.
+struct TQuick {
+  std::string Input;
+  std::string Result;
+  std::uint32_t ResultAt = 0;
+};
+
+TQuick& Quick() {
+  static TQuick Instance;
+  return Instance;
+}
+
+// No byte of Text has its high bit set; eight bytes at a time.
+bool IsAscii(std::string_view Text) {
+  std::uint64_t High = 0;
+  std::size_t I = 0;
+  for (; I + 8 <= Text.size(); I += 8) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Text.data() + I, 8);
+    High |= Word;
+  }
+  for (; I < Text.size(); ++I) High |= static_cast<unsigned char>(Text[I]);
+  return (High & 0x8080808080808080u) == 0;
+}
+
+const ostrilo::Speller& DefaultSpeller(int Lang, bool IgnoreOne) {
+  const std::size_t Count = ostrilo::Languages().size();
+  static std::vector<std::optional<ostrilo::Speller>> Spellers(2 * Count);
+  std::optional<ostrilo::Speller>& Speller =
+      Spellers[(IgnoreOne ? Count : 0) + static_cast<std::size_t>(Lang)];
+  if (!Speller) Speller.emplace(LanguageAt(Lang), ostrilo::SpellOptions{" ", IgnoreOne});
+  return *Speller;
+}
+
+// Runs Say, keeps its words for the module and gives the answer of the quick
+// functions.
+template <typename TSay>
+int QuickAnswer(TSay&& Say) {
+  TQuick& Q = Quick();
+  if (!Guarded([&] {
+        Q.Result = Say();
+        return true;
+      }))
+    return -1;
+  Q.ResultAt = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(Q.Result.data()));
+  return static_cast<int>(2 * Q.Result.size() + IsAscii(Q.Result));
+}
+
+}  // namespace
+
+extern "C" {
+
+// A buffer of at least Size bytes for the text of QuickWords.
+EMSCRIPTEN_KEEPALIVE char* QuickInput(std::size_t Size) {
+  std::string& Buffer = Quick().Input;
+  if (Buffer.size() < Size) Buffer.resize(Size);
+  return Buffer.data();
+}
+
+// The slot where QuickWords leaves the address of its words.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* QuickResultSlot() {
+  return &Quick().ResultAt;
+}
+
+// The words of the first Size bytes of the input buffer, as words(...) writes
+// them with the default options: twice their length in bytes, plus one where
+// they are ASCII (which the module reads faster); or -1 for a failure kept for
+// takeFailure.
+EMSCRIPTEN_KEEPALIVE int QuickWords(int Lang, int IgnoreOne, int Extended, std::size_t Size) {
+  const std::string_view Text(Quick().Input.data(), Size);
+  return QuickAnswer([&] {
+    const ostrilo::Speller& Speller = DefaultSpeller(Lang, IgnoreOne != 0);
+    return Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
+  });
+}
+
+// The words of a whole number that the module has checked to be a safe
+// integer of JavaScript (below 2^53 in magnitude), answered as QuickWords
+// answers.
+EMSCRIPTEN_KEEPALIVE int QuickWholeWords(int Lang, int IgnoreOne, double Number) {
+  return QuickAnswer(
+      [&] { return DefaultSpeller(Lang, IgnoreOne != 0).Words(static_cast<std::int64_t>(Number)); });
+}
+
+}  // extern "C"
+
+namespace {
 
 // The tags of the languages, in the library's order.
 val Languages() {

@@ -73,6 +73,102 @@ function wholeNumber(value) {
 }
 
 
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const NodeBuffer = inNode ? globalThis.Buffer : undefined;
+
+// The words of a language's own options through the binding's plain
+// functions, which embind's marshalling would slow some times over: the text's
+// UTF-8 goes into the module's memory at the buffer that _QuickInput gives,
+// _QuickWords says it (its answer is twice the length of the words in bytes,
+// plus one where they are ASCII), and the words are read back at the address
+// it leaves in the slot that _QuickResultSlot gives. A safe integer goes to
+// _QuickWholeWords as it is, with no text.
+class QuickWords {
+  #wasm;
+  #input;
+  #words;
+  #wholeWords;
+  #inputAt = 0;
+  #inputSize = 0;
+  #resultSlot;
+  // The module's memory as bytes (a node Buffer where there is one, which
+  // reads UTF-8 some times faster than TextDecoder) and as 32-bit words.
+  // Growing the memory detaches its buffer: the views over it are then empty.
+  #bytes = new Uint8Array(0);
+  #words32 = new Uint32Array(0);
+
+  constructor(wasm) {
+    this.#wasm = wasm;
+    // Each export is a stub until its first call puts the wasm function in
+    // its place; the module object is too big for a quick lookup in each call.
+    wasm._QuickInput(0);
+    wasm._QuickWords(0, 0, 0, 0);
+    wasm.takeFailure();
+    wasm._QuickWholeWords(0, 0, 0);
+    this.#input = wasm._QuickInput;
+    this.#words = wasm._QuickWords;
+    this.#wholeWords = wasm._QuickWholeWords;
+    this.#resultSlot = wasm._QuickResultSlot() >> 2;
+    this.#reserve(64);
+  }
+
+  words(text, language, ignoreOne, extended) {
+    const size = this.#write(text);
+    return this.#answer(this.#words(language, ignoreOne ? 1 : 0, extended ? 1 : 0, size));
+  }
+
+  // The words of a safe integer, which needs no text.
+  wholeWords(number, language, ignoreOne) {
+    return this.#answer(this.#wholeWords(language, ignoreOne ? 1 : 0, number));
+  }
+
+  #answer(answer) {
+    if (answer < 0) throw new OstriloError(this.#wasm.takeFailure());
+    this.#views();
+    const at = this.#words32[this.#resultSlot];
+    const end = at + (answer >> 1);
+    if (!NodeBuffer) return decoder.decode(this.#bytes.subarray(at, end));
+    return answer & 1 ? this.#bytes.asciiSlice(at, end) : this.#bytes.utf8Slice(at, end);
+  }
+
+  #views() {
+    if (this.#bytes.length === 0) {
+      const { buffer } = this.#wasm.HEAPU8;
+      this.#bytes = NodeBuffer ? NodeBuffer.from(buffer) : new Uint8Array(buffer);
+      this.#words32 = new Uint32Array(buffer);
+    }
+  }
+
+  #reserve(size) {
+    if (size > this.#inputSize) {
+      this.#inputAt = this.#input(size);
+      this.#inputSize = size;
+    }
+  }
+
+  // Writes TEXT, and gives its size in bytes. Number text is ASCII and goes
+  // byte by byte, which for a short text beats encodeInto and its view.
+  #write(text) {
+    const length = text.length;
+    this.#reserve(length);
+    this.#views();
+    const bytes = this.#bytes;
+    const at = this.#inputAt;
+    for (let i = 0; i < length; i++) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) {
+        // Up to three bytes for each UTF-16 unit.
+        this.#reserve(3 * length);
+        this.#views();
+        return encoder.encodeInto(text, this.#bytes.subarray(this.#inputAt, this.#inputAt + 3 * length)).written;
+      }
+      bytes[at + i] = unit;
+    }
+    return length;
+  }
+}
+
 async function instantiate() {
   if (inNode) {
     const { readFile } = await import('node:fs/promises');
@@ -83,10 +179,14 @@ async function instantiate() {
 
 class Ostrilo {
   #wasm;
+  #indexes;
+  #quick;
 
   constructor(wasm) {
     this.#wasm = wasm;
     this.languages = Object.freeze(Array.from(wasm.languages()));
+    this.#indexes = new Map(this.languages.map((tag, index) => [tag, index]));
+    this.#quick = new QuickWords(wasm);
     Object.freeze(this);
   }
 
@@ -96,7 +196,8 @@ class Ostrilo {
 
   // The language's place in the library's list.
   #languageIndex(options) {
-    return this.languages.indexOf(this.#language(options));
+    const index = this.#indexes.get(options.language ?? 'en-US');
+    return index ?? this.languages.indexOf(this.#language(options));
   }
 
   // A result of the binding, or the failure it kept thrown.
@@ -117,19 +218,42 @@ class Ostrilo {
   }
 
   words(number, options = {}) {
+    // A safe integer needs no text on the quick way.
+    const whole = Number.isSafeInteger(number);
+    const text = whole ? null : numberText(number);
+    const language = this.#languageIndex(options);
+    const { separator, ignoreOne, decimalSeparator, minus, extended } = options;
+    // The language's own words, as nearly every call asks: the quick way.
+    if (
+      (separator === undefined || separator === ' ') &&
+      decimalSeparator === undefined &&
+      minus === undefined &&
+      (ignoreOne === undefined || typeof ignoreOne === 'boolean') &&
+      (extended === undefined || typeof extended === 'boolean')
+    ) {
+      if (whole && extended !== true) return this.#quick.wholeWords(number, language, ignoreOne === true);
+      return this.#quick.words(text ?? String(number), language, ignoreOne === true, extended === true);
+    }
+    return this.#allWords(text ?? String(number), language, options);
+  }
+
+  #allWords(text, language, options) {
+    const separator = optionalText('separator', options.separator) ?? ' ';
+    const ignoreOne = flag('ignoreOne', options.ignoreOne);
     const decimalSeparator = optionalText('decimalSeparator', options.decimalSeparator);
     const minus = optionalText('minus', options.minus);
+    const extended = flag('extended', options.extended);
     return this.#unwrap(
       this.#wasm.words(
-        numberText(number),
-        this.#languageIndex(options),
-        optionalText('separator', options.separator) ?? ' ',
-        flag('ignoreOne', options.ignoreOne),
+        text,
+        language,
+        separator,
+        ignoreOne,
         decimalSeparator !== null,
         decimalSeparator ?? '',
         minus !== null,
         minus ?? '',
-        flag('extended', options.extended),
+        extended,
       ),
     );
   }

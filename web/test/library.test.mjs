@@ -100,6 +100,24 @@ describe('words', () => {
     assert.equal(o.words(82586, { language: 'en-US' }), o.words('82586', { language: 'en-US' }));
     assert.equal(o.words(-9223372036854775807n), o.words('-9223372036854775807'));
     assert.equal(o.words(0.5), o.words('0.5'));
+    // Whole numbers of every size, safe integers or not, with and without options.
+    const numbers = [0, -0, 7, -21, 2 ** 53 - 1, -(2 ** 53 - 1), 2 ** 53, 2 ** 60, -(2 ** 62), 1e21, 123.25];
+    for (const language of languages) {
+      for (const options of [{}, { ignoreOne: true }, { separator: '_' }, { extended: true }]) {
+        for (const n of numbers) {
+          assert.deepEqual(
+            outcome(() => o.words(n, { language, ...options }), OstriloError),
+            outcome(() => o.words(String(n), { language, ...options }), OstriloError),
+            `${language} ${JSON.stringify(options)} ${n}`,
+          );
+        }
+      }
+    }
+  });
+
+  it('reads text of any length and any letters', () => {
+    const texts = ['0.' + '0'.repeat(200) + '1', '1'.repeat(300), ' 12', '١٢', 'dvanaest', '12\u00a0', '5'];
+    same(['words', '--language', 'sr-Cyrl'], texts, (t) => o.words(t, { language: 'sr-Cyrl' }));
   });
 });
 

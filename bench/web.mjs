@@ -1,0 +1,64 @@
+// The JavaScript library in one node run: the gzipped size of its JavaScript
+// and WebAssembly beside a bound of 150 KB, and its words beside the n2words
+// npm package's over 100,000 numbers of 1 to 15 digits in US English, given as
+// numbers (as n2words takes them) and as their decimal texts, all timed in
+// alternating rounds so that a busy neighbour slows each alike.
+//   node bench/web.mjs PACKAGE_DIR N2WORDS_EN_US_MODULE
+// PACKAGE_DIR holds the package's files (index.js, ostrilo-wasm.js and .wasm).
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const [packageDir, n2wordsPath] = process.argv.slice(2);
+const { load } = await import(pathToFileURL(join(packageDir, 'index.js')).href);
+const { toCardinal } = await import(pathToFileURL(n2wordsPath).href);
+const o = await load();
+
+const files = ['index.js', 'ostrilo-wasm.js', 'ostrilo-wasm.wasm'];
+const gzipped = files.reduce((sum, file) => sum + gzipSync(readFileSync(join(packageDir, file)), { level: 9 }).length, 0);
+const sizeBound = 150 * 1024;
+
+let seed = 2026;
+const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+const numbers = [];
+for (let i = 0; i < 100000; i++) {
+  const digits = 1 + Math.floor(random() * 15);
+  const low = digits === 1 ? 0 : 10 ** (digits - 1);
+  numbers.push(low + Math.floor(random() * (10 ** digits - low)));
+}
+const texts = numbers.map(String);
+
+// The two must say the same words, but for n2words' hyphens ("twenty-one").
+for (let i = 0; i < 1000; i++) {
+  const theirs = toCardinal(numbers[i]).replaceAll('-', ' ');
+  for (const ours of [o.words(texts[i], { language: 'en-US' }), o.words(numbers[i], { language: 'en-US' })]) {
+    if (ours !== theirs) throw new Error(`${texts[i]}: '${ours}' beside n2words' '${theirs}'`);
+  }
+}
+
+const rounds = 6;
+let ours = 0;
+let oursNumbers = 0;
+let theirs = 0;
+let sink = 0;
+for (let round = 0; round < rounds; round++) {
+  let start = process.hrtime.bigint();
+  for (const text of texts) sink += o.words(text, { language: 'en-US' }).length;
+  ours += Number(process.hrtime.bigint() - start);
+  start = process.hrtime.bigint();
+  for (const n of numbers) sink += o.words(n, { language: 'en-US' }).length;
+  oursNumbers += Number(process.hrtime.bigint() - start);
+  start = process.hrtime.bigint();
+  for (const n of numbers) sink += toCardinal(n).length;
+  theirs += Number(process.hrtime.bigint() - start);
+}
+const perCall = (ns) => (ns / (rounds * numbers.length)).toFixed(0);
+
+const row = (name, value, peer, ratio) =>
+  console.log(`${name.padEnd(44)} ${String(value).padStart(12)} ${String(peer).padStart(12)} ${ratio.padStart(8)}`);
+console.log(`${'JavaScript library'.padEnd(44)} ${'ours'.padStart(12)} ${'peer/bound'.padStart(12)} ${'ratio'.padStart(8)}`);
+row('package, gzipped bytes (bound 150 KB)', gzipped, sizeBound, (gzipped / sizeBound).toFixed(2));
+row('words en-US of numbers, ns per call (n2words)', perCall(oursNumbers), perCall(theirs), (oursNumbers / theirs).toFixed(2));
+row('words en-US of their texts, ns per call (n2words)', perCall(ours), perCall(theirs), (ours / theirs).toFixed(2));
+if (sink === 0) console.log('(no words written)');
