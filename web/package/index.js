@@ -114,6 +114,17 @@ class QuickWords {
   }
 
   words(text, language, ignoreOne, extended) {
+    // Up to 15 digits alone make a safe integer, whose words need no text.
+    if (!extended && text.length > 0 && text.length <= 15) {
+      let value = 0;
+      let i = 0;
+      for (; i < text.length; i++) {
+        const digit = text.charCodeAt(i) - 48;
+        if (digit < 0 || digit > 9) break;
+        value = value * 10 + digit;
+      }
+      if (i === text.length) return this.wholeWords(value, language, ignoreOne);
+    }
     const size = this.#write(text);
     return this.#answer(this.#words(language, ignoreOne ? 1 : 0, extended ? 1 : 0, size));
   }
