@@ -243,14 +243,14 @@ describe('errors', () => {
 });
 
 describe('memory', () => {
-  it('stays the same over 200,000 calls, failures among them', () => {
+  it('stays the same over a million calls, failures among them', () => {
     const texts = sampleNumbers(1000, 3);
     const round = (i) => {
       const n = texts[i % texts.length];
       switch (i % 10) {
         case 0: return o.toRoman(i);
         case 1: return o.fromRoman(i % 2 ? 'MCMXCIV' : 'ABC');
-        case 2: return o.words(n, { language: languages[i % 6] });
+        case 2: return o.words(i % 3 ? n : i, { language: languages[i % 6], extended: i % 4 === 0 });
         case 3: return o.amount('1234.56', { language: 'sr-Cyrl', currency: 'EUR', style: i % 2 ? 'cheque' : 'words' });
         case 4: return o.ordinal(i, { language: 'sr-Latn', gender: 'feminine' });
         case 5: return o.readNumber('two hundred and fifty-three', { language: 'en-GB' });
@@ -266,7 +266,7 @@ describe('memory', () => {
     for (let i = 0; i < 10000; ++i) round(i);
     const heap = o.heapInUse;
     const memory = o.memoryBytes;
-    for (let i = 0; i < 200000; ++i) round(i);
+    for (let i = 0; i < 1000000; ++i) round(i);
     assert.equal(o.heapInUse, heap);
     assert.equal(o.memoryBytes, memory);
   });
