@@ -9,6 +9,7 @@
 
 #include "conversion/DecimalText.h"
 #include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/CopyBytes.h"
 #include "conversion/internal/CountForm.h"
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/TablesIndex.h"
@@ -122,27 +123,6 @@ void RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
   }
 }
 
-// Copies N bytes; the short copies of single words take no call.
-inline void Copy(char* To, const char* From, std::size_t N) {
-  if (N > 16) {
-    std::memcpy(To, From, N);
-  } else if (N >= 8) {  // two overlapping words of 8 bytes
-    uint64_t Head, Tail;
-    std::memcpy(&Head, From, 8);
-    std::memcpy(&Tail, From + N - 8, 8);
-    std::memcpy(To, &Head, 8);
-    std::memcpy(To + N - 8, &Tail, 8);
-  } else if (N >= 4) {
-    uint32_t Head, Tail;
-    std::memcpy(&Head, From, 4);
-    std::memcpy(&Tail, From + N - 4, 4);
-    std::memcpy(To, &Head, 4);
-    std::memcpy(To + N - 4, &Tail, 4);
-  } else {
-    for (std::size_t I = 0; I < N; ++I) To[I] = From[I];
-  }
-}
-
 // Writes the words of one amount into one text, Separator between every two
 // non-empty words; the sink of SpellInteger for the counts. The integers
 // below the small limit come spelled from the lookups where they hold them.
@@ -168,8 +148,8 @@ class TWriter {
     const std::size_t Gap = FLength == 0 ? 0 : FSeparator.size();
     if (W.size() > MaxTextLength || Gap > MaxTextLength) RaiseTextTooLong();
     Room(Gap + W.size());
-    Copy(FText + FLength, FSeparator.data(), Gap);
-    Copy(FText + FLength + Gap, W.data(), W.size());
+    CopyBytes(FText + FLength, FSeparator.data(), Gap);
+    CopyBytes(FText + FLength + Gap, W.data(), W.size());
     FLength += Gap + W.size();
   }
 
@@ -223,10 +203,10 @@ class TWriter {
         const std::string_view W = Index.Catalog[*Next];
         if (W.empty()) continue;
         if (FLength) {
-          Copy(FText + FLength, FSeparator.data(), FSeparator.size());
+          CopyBytes(FText + FLength, FSeparator.data(), FSeparator.size());
           FLength += FSeparator.size();
         }
-        Copy(FText + FLength, W.data(), W.size());
+        CopyBytes(FText + FLength, W.data(), W.size());
         FLength += W.size();
       }
       return;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "conversion/internal/Arithmetic.h"
+#include "conversion/internal/CopyBytes.h"
 #include "conversion/internal/SpellInteger.h"
 
 using namespace NumberConvertInternal;
@@ -17,27 +18,6 @@ constexpr std::size_t MaxTextLength = std::size_t{1} << 24;  // 16 MiB
 
 [[noreturn]] void RaiseTextTooLong() {
   throw Exception("NumberToText() Text is too long.");
-}
-
-// Copies N bytes; the short copies of single words take no call.
-inline void Copy(char* To, const char* From, std::size_t N) {
-  if (N > 16) {
-    std::memcpy(To, From, N);
-  } else if (N >= 8) {  // two overlapping words of 8 bytes
-    uint64_t Head, Tail;
-    std::memcpy(&Head, From, 8);
-    std::memcpy(&Tail, From + N - 8, 8);
-    std::memcpy(To, &Head, 8);
-    std::memcpy(To + N - 8, &Tail, 8);
-  } else if (N >= 4) {
-    uint32_t Head, Tail;
-    std::memcpy(&Head, From, 4);
-    std::memcpy(&Tail, From + N - 4, 4);
-    std::memcpy(To, &Head, 4);
-    std::memcpy(To + N - 4, &Tail, 4);
-  } else {
-    for (std::size_t I = 0; I < N; ++I) To[I] = From[I];
-  }
 }
 
 // Appends the words of one reading to its text, Separator between every two
@@ -65,8 +45,8 @@ class TSpeaker {
     if (W.size() > MaxTextLength || FLength + Gap + W.size() > MaxTextLength) RaiseTextTooLong();
     if (FLength + Gap + W.size() > FCapacity) Grow(FLength + Gap + W.size());
     char* Out = FText + FLength;
-    Copy(Out, FSeparator.data(), Gap);
-    Copy(Out + Gap, W.data(), W.size());
+    CopyBytes(Out, FSeparator.data(), Gap);
+    CopyBytes(Out + Gap, W.data(), W.size());
     FLength += Gap + W.size();
   }
 
@@ -106,10 +86,10 @@ class TSpeaker {
       for (; Next != End; ++Next) {
         const std::string_view W = FIndex.Catalog[*Next];
         if (FLength) {
-          Copy(FText + FLength, FSeparator.data(), FSeparator.size());
+          CopyBytes(FText + FLength, FSeparator.data(), FSeparator.size());
           FLength += FSeparator.size();
         }
-        Copy(FText + FLength, W.data(), W.size());
+        CopyBytes(FText + FLength, W.data(), W.size());
         FLength += W.size();
       }
       return;
