@@ -5,6 +5,7 @@
 
 #include "platform/core/Quote.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 
@@ -31,36 +32,6 @@ constexpr std::array<char16_t, 128> UpperHalf = {
 
 [[noreturn]] void RaiseCannotWrite(std::string_view Text, const char* Target) {
   throw Exception(QuoteForMessage(Text) + " cannot be written in " + Target);
-}
-
-// The code point of the UTF-8 sequence at Text[I], advancing I past it; -1
-// for a sequence that is not valid UTF-8 (overlong, a surrogate, beyond
-// U+10FFFF, cut short).
-int32_t NextCodePoint(std::string_view Text, std::size_t& I) {
-  const auto Byte = [&](std::size_t At) { return static_cast<unsigned char>(Text[At]); };
-  const unsigned Lead = Byte(I++);
-  if (Lead < 0x80) return static_cast<int32_t>(Lead);
-  int Length;
-  int32_t Code;
-  if (Lead >= 0xC2 && Lead <= 0xDF) {
-    Length = 1;
-    Code = static_cast<int32_t>(Lead & 0x1F);
-  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-    Length = 2;
-    Code = static_cast<int32_t>(Lead & 0x0F);
-  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-    Length = 3;
-    Code = static_cast<int32_t>(Lead & 0x07);
-  } else {
-    return -1;
-  }
-  for (int K = 0; K < Length; ++K, ++I) {
-    if (I >= Text.size() || (Byte(I) & 0xC0) != 0x80) return -1;
-    Code = (Code << 6) | static_cast<int32_t>(Byte(I) & 0x3F);
-  }
-  const int32_t Least = Length == 1 ? 0x80 : Length == 2 ? 0x800 : 0x10000;
-  if (Code < Least || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return -1;
-  return Code;
 }
 
 void AppendUtf8(std::string& To, char32_t Code) {
@@ -98,8 +69,10 @@ std::string Utf8ToWindows1250(std::string_view Text) {
   std::string Result;
   Result.reserve(Text.size());
   for (std::size_t I = 0; I < Text.size();) {
-    const int32_t Code = NextCodePoint(Text, I);
-    if (Code < 0) RaiseCannotWrite(Text, "WINDOWS-1250");
+    const TUtf8Sequence Sequence = DecodeUtf8(Text, I);
+    if (Sequence.Length == 0) RaiseCannotWrite(Text, "WINDOWS-1250");
+    I += Sequence.Length;
+    const char32_t Code = Sequence.Code;
     if (Code < 0x80) {
       Result += static_cast<char>(Code);
       continue;

@@ -10,6 +10,7 @@
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/WordsCompositions.h"
 #include "conversion/internal/WordsFolding.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 
@@ -35,36 +36,6 @@ uint64_t HashOf(const char* Bytes, std::size_t Length) {
   uint64_t Hash = HashBasis;
   for (std::size_t I = 0; I < Length; ++I) Hash = (Hash ^ static_cast<unsigned char>(Bytes[I])) * HashPrime;
   return Hash;
-}
-
-bool IsUtf8(std::string_view Text) {
-  for (std::size_t I = 0; I < Text.size();) {
-    const auto Lead = static_cast<unsigned char>(Text[I]);
-    std::size_t Length = 1;
-    uint32_t Code = Lead;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-      Length = 2;
-      Code = Lead & 0x1F;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-      Length = 3;
-      Code = Lead & 0x0F;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-      Length = 4;
-      Code = Lead & 0x07;
-    } else if (Lead >= 0x80) {
-      return false;
-    }
-    if (I + Length > Text.size()) return false;
-    for (std::size_t K = 1; K < Length; ++K) {
-      const auto Next = static_cast<unsigned char>(Text[I + K]);
-      if ((Next & 0xC0) != 0x80) return false;
-      Code = (Code << 6) | (Next & 0x3F);
-    }
-    const uint32_t Least = Length == 1 ? 0 : Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
-    if (Code < Least || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
-    I += Length;
-  }
-  return true;
 }
 
 // The Latin letters with diacritics that may be written without them, in
