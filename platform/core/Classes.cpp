@@ -110,6 +110,9 @@ std::optional<long double> TextToExtended(const std::string& Text) {
   if (End != Text.c_str() + Text.size()) return std::nullopt;
   // ERANGE also reports a tiny result, which is a value like any other.
   if (errno == ERANGE && std::isinf(Value)) return std::nullopt;
+  // A NaN keeps the sign written before it, which not every C library's
+  // strtold gives it.
+  if (std::isnan(Value)) return std::copysign(Value, Text[0] == '-' ? -1.0L : 1.0L);
   return Value;
 }
 

@@ -2,13 +2,11 @@
 // loading applies it.
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 #include "conversion/NumberConvert.h"
 #include "tests/ExpectThrow.h"
+#include "tests/conversion/ExtendedBits.h"
 
 namespace {
 
@@ -62,16 +60,25 @@ TEST(NumberToTextForm, TheLanguageSetterOverwritesOnlyWhatIsDeclaredBeforeIt) {
 }
 
 TEST(NumberToTextForm, ANumberSavedComesBackBitForBit) {
-  const long double Numbers[] = {
-      -0.0L,    0.1L,     -1.1L,    123456789.123456L, 0x1p63L - 1,
-      -0x1p63L, LDBL_MAX, LDBL_MIN, INFINITY,          std::numeric_limits<long double>::denorm_min()};
-  for (const long double Number : Numbers) {
+  const TExtended Numbers[] = {
+      ReadExtended("-0"),
+      ReadExtended("0.1"),
+      ReadExtended("-1.1"),
+      ReadExtended("123456789.123456"),
+      ReadExtended("9223372036854775807"),
+      ReadExtended("-9223372036854775808"),
+      ExtendedFromBits(0xFFFFFFFFFFFFFFFFu, 0x7FFE),  // the greatest
+      ExtendedFromBits(0x8000000000000000u, 0x0001),  // the least normal
+      ExtendedFromBits(0x8000000000000000u, 0x7FFF),  // infinity
+      ExtendedFromBits(1, 0),                         // the least denormal
+  };
+  for (const TExtended Number : Numbers) {
     TNumberToText Words(nullptr);
     Words.SetNumber(Number);
     TNumberToText Loaded(nullptr);
     LoadComponent(Loaded, SaveComponent(Words));
-    const long double Back = Loaded.Number();
-    EXPECT_EQ(std::memcmp(&Back, &Number, 10), 0) << ExtendedToText(Number);
+    EXPECT_EQ(ExtendedBits(Loaded.Number()), ExtendedBits(Number))
+        << testing::PrintToString(SaveComponent(Words));
   }
 }
 

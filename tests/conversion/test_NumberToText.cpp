@@ -11,6 +11,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/internal/SplitNumber.h"
 #include "tests/ExpectThrow.h"
+#include "tests/conversion/ExtendedBits.h"
 
 namespace {
 
@@ -220,18 +221,6 @@ TEST(TNumberToText, NumbersOutsideTheIntegerRangeFailWithoutChangingAnything) {
   EXPECT_NO_THROW(Words.Text());
 }
 
-// The Number of the 80-bit format with these bits.
-TExtended FromBits(uint64_t Significand, uint16_t SignExponent) {
-#if OSTRILO_NATIVE_EXTENDED
-  long double X = 0;
-  std::memcpy(&X, &Significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&X) + 8, &SignExponent, 2);
-  return X;
-#else
-  return TExtended80::FromBits(Significand, SignExponent);
-#endif
-}
-
 TEST(TNumberToText, EveryBitPatternReadsOrFailsWithANamedKind) {
   TNumberToText Words(nullptr);
   const auto Outcome = [&](TExtended X) -> std::string {
@@ -245,22 +234,22 @@ TEST(TNumberToText, EveryBitPatternReadsOrFailsWithANamedKind) {
     }
   };
   // Pseudo-infinity, pseudo-NaN and unnormals are not operands the unit accepts.
-  EXPECT_EQ(Outcome(FromBits(0, 0x7FFF)), "invalid");
-  EXPECT_EQ(Outcome(FromBits(1, 0x7FFF)), "invalid");
-  EXPECT_EQ(Outcome(FromBits(0x4000000000000000u, 0x3FFF)), "invalid");
-  EXPECT_EQ(Outcome(FromBits(0, 0x3FFF)), "invalid");
-  EXPECT_EQ(Outcome(FromBits(0xC000000000000000u, 0xFFFF)), "invalid");  // quiet NaN
+  EXPECT_EQ(Outcome(ExtendedFromBits(0, 0x7FFF)), "invalid");
+  EXPECT_EQ(Outcome(ExtendedFromBits(1, 0x7FFF)), "invalid");
+  EXPECT_EQ(Outcome(ExtendedFromBits(0x4000000000000000u, 0x3FFF)), "invalid");
+  EXPECT_EQ(Outcome(ExtendedFromBits(0, 0x3FFF)), "invalid");
+  EXPECT_EQ(Outcome(ExtendedFromBits(0xC000000000000000u, 0xFFFF)), "invalid");  // quiet NaN
   // A pseudo-denormal holds the value of the smallest normal.
-  EXPECT_EQ(Outcome(FromBits(0x8000000000000000u, 0)), Outcome(LDBL_MIN));
-  EXPECT_EQ(Outcome(FromBits(0x8000000000000000u, 0x8000)), Outcome(-LDBL_MIN));
-  EXPECT_EQ(Outcome(FromBits(0, 0x8000)), "text:zero");
-  EXPECT_EQ(Outcome(FromBits(1, 0)), Outcome(std::ldexp(1.0L, -16445)));  // the least denormal
+  EXPECT_EQ(Outcome(ExtendedFromBits(0x8000000000000000u, 0)), Outcome(LDBL_MIN));
+  EXPECT_EQ(Outcome(ExtendedFromBits(0x8000000000000000u, 0x8000)), Outcome(-LDBL_MIN));
+  EXPECT_EQ(Outcome(ExtendedFromBits(0, 0x8000)), "text:zero");
+  EXPECT_EQ(Outcome(ExtendedFromBits(1, 0)), Outcome(std::ldexp(1.0L, -16445)));  // the least denormal
   // And any pattern at all.
   std::mt19937_64 Random(2026);
   for (int I = 0; I < 3000; ++I) {
     const auto Exponent = static_cast<uint16_t>(I % 3 == 0 ? Random() : 0x3FFF + Random() % 80);
     const std::string Got =
-        Outcome(FromBits(Random(), static_cast<uint16_t>(Exponent ^ (Random() & 0x8000))));
+        Outcome(ExtendedFromBits(Random(), static_cast<uint16_t>(Exponent ^ (Random() & 0x8000))));
     EXPECT_TRUE(Got == "invalid" || Got == "overflow" || Got.size() > 5) << Got;
   }
 }

@@ -156,16 +156,22 @@ TEST(FormDescription, ReportsAValueItCannotReadAndPassesAWritesOwnError) {
   }
 }
 
+// The bytes that hold a long double's value: the x87 format keeps its value
+// in 10 of its 16 bytes, the other formats in all of theirs.
+constexpr std::size_t ValueBytes = LDBL_MANT_DIG == 64 ? 10 : sizeof(long double);
+
+bool SameBits(long double A, long double B) {
+  return std::memcmp(&A, &B, ValueBytes) == 0;
+}
+
+#if LDBL_MANT_DIG == 64
 long double FromBits(uint64_t Significand, uint16_t SignExponent) {
   long double X = 0;
   std::memcpy(&X, &Significand, 8);
   std::memcpy(reinterpret_cast<unsigned char*>(&X) + 8, &SignExponent, 2);
   return X;
 }
-
-bool SameBits(long double A, long double B) {
-  return std::memcmp(&A, &B, 10) == 0;
-}
+#endif
 
 TEST(PropertyText, ExtendedValuesComeBackBitForBit) {
   std::vector<long double> Values = {0.0L,
@@ -185,10 +191,15 @@ TEST(PropertyText, ExtendedValuesComeBackBitForBit) {
                                      -std::numeric_limits<long double>::denorm_min()};
   std::mt19937_64 Random(17);
   for (int I = 0; I < 20000; ++I) {
-    // Normal numbers of every exponent, and denormals.
-    const uint64_t Significand = I % 10 ? Random() | 0x8000000000000000u : Random() >> 1;
-    const auto Exponent = static_cast<uint16_t>(I % 10 ? 1 + Random() % 0x7FFE : 0);
-    Values.push_back(FromBits(Significand, static_cast<uint16_t>(Exponent | (Random() & 0x8000))));
+    // A random significand of the format's precision or more, in [0, 1), at
+    // every exponent of the format, denormals among them.
+    long double Fraction = 0;
+    for (int Bits = 0; Bits < LDBL_MANT_DIG; Bits += 32)
+      Fraction = std::ldexp(Fraction + static_cast<long double>(Random() >> 32), -32);
+    const int Exponent = LDBL_MIN_EXP - LDBL_MANT_DIG +
+                         static_cast<int>(Random() % (LDBL_MAX_EXP - LDBL_MIN_EXP + LDBL_MANT_DIG));
+    const long double Value = std::ldexp(Fraction, Exponent);
+    Values.push_back(Random() & 1 ? -Value : Value);
   }
   for (const long double Value : Values) {
     const std::string Text = ExtendedToText(Value);
@@ -197,9 +208,11 @@ TEST(PropertyText, ExtendedValuesComeBackBitForBit) {
     EXPECT_TRUE(SameBits(*Back, Value)) << Text;
   }
   EXPECT_EQ(ExtendedToText(-0.0L), "-0x0p+0");
+#if LDBL_MANT_DIG == 64
   // Encodings no arithmetic produces come back in the form the arithmetic reads them.
   EXPECT_TRUE(SameBits(*TextToExtended(ExtendedToText(FromBits(0x8000000000000000u, 0))), LDBL_MIN));
   EXPECT_TRUE(std::isnan(*TextToExtended(ExtendedToText(FromBits(0x4000000000000000u, 0x3FFF)))));
+#endif
   // A NaN keeps its sign only.
   EXPECT_TRUE(std::isnan(*TextToExtended(ExtendedToText(NAN))));
   EXPECT_TRUE(std::signbit(*TextToExtended(ExtendedToText(-std::numeric_limits<long double>::quiet_NaN()))));
