@@ -95,8 +95,8 @@ std::string TOrdinalConverter::Convert(const std::string& Operand) {
 }
 
 std::string TNumberConverter::Convert(const std::string& Operand) {
+  if (!FCanonical) return FReader.ReadDecimalText(Operand);
   const ostrilo::ReadResult Result = FReader.Read(Operand);
-  if (!FCanonical) return Result.DecimalText();
   return Result.DecimalText() + ' ' + Result.Canonical();
 }
 

@@ -27,16 +27,24 @@ Reader::~Reader() = default;
 Reader::Reader(Reader&&) noexcept = default;
 Reader& Reader::operator=(Reader&&) noexcept = default;
 
-ReadResult Reader::Read(std::string_view Text) const {
-  TReadNumber Number;
+namespace {
+
+// The number in Text, with the engine's failures as the front door's.
+TReadNumber ReadNumber(const TWordsReader& Reader, std::string_view Text) {
   try {
-    Number = FImpl->Reader->Read(Text);
+    return Reader.Read(Text);
   } catch (const EWordsError& Failure) {
     throw ReadError(internal::Naming(Text, Failure.what()), Failure.Word(),
                     static_cast<int>(Failure.Position()));
   } catch (const std::exception& Failure) {
     throw Error(internal::Naming(Text, Failure.what()));
   }
+}
+
+}  // namespace
+
+ReadResult Reader::Read(std::string_view Text) const {
+  const TReadNumber Number = ReadNumber(*FImpl->Reader, Text);
   const Speller& Canonical = FImpl->Canonical;
   if (Number.Ordinal) {
     // The reader has ordinal words only where the speller speaks them.
@@ -46,6 +54,12 @@ ReadResult Reader::Read(std::string_view Text) const {
   std::string Digits = DecimalText(Number);
   std::string Words = Canonical.Words(Digits);
   return {std::move(Digits), std::move(Words)};
+}
+
+std::string Reader::ReadDecimalText(std::string_view Text) const {
+  const TReadNumber Number = ReadNumber(*FImpl->Reader, Text);
+  if (Number.Ordinal) return FImpl->Canonical.OrdinalDigits(Number.IntegerPart);
+  return DecimalText(Number);
 }
 
 ReadResult ReadWords(std::string_view Text, Language Lang) {

@@ -232,6 +232,9 @@ class Reader {
   // Raises ReadError naming the first word at fault, and Error where the
   // number is out of range.
   [[nodiscard]] ReadResult Read(std::string_view Text) const;
+  // Read(Text).DecimalText() alone, without the time of writing the
+  // canonical words. Raises as Read does.
+  [[nodiscard]] std::string ReadDecimalText(std::string_view Text) const;
 
  private:
   struct Impl;

@@ -273,6 +273,39 @@ TEST(OstriloReader, ReadsBackWithTheCanonicalWordsOfWords) {
   }
 }
 
+TEST(OstriloReader, ReadsTheDecimalTextAloneAsReadDoes) {
+  const struct {
+    Language Lang;
+    const char* Text;
+  } Cases[] = {
+      {Language::EnglishGB, "two hundred and fifty-three"},
+      {Language::EnglishUS, "minus zero point zero five"},
+      {Language::EnglishUS, "twenty-first"},
+      {Language::SerbianLatin, "dvehiljaditi"},
+      {Language::SerbianCyrillic, "минус две хиљаде"},
+      {Language::Serbian1250, "seven"},
+      {Language::EnglishUS, "seven tow"},
+      {Language::EnglishUS, ""},
+      {Language::EnglishUS, "ten quintillion"},
+  };
+  const auto Outcome = [](auto Call) -> std::string {
+    try {
+      return "read " + Call();
+    } catch (const ostrilo::ReadError& Error) {
+      return std::string("read error ") + Error.what() + " " + Error.Word() + " " +
+             std::to_string(Error.Position());
+    } catch (const ostrilo::Error& Error) {
+      return std::string("error ") + Error.what();
+    }
+  };
+  for (const auto& Case : Cases) {
+    const ostrilo::Reader Reader(Case.Lang);
+    EXPECT_EQ(Outcome([&] { return Reader.ReadDecimalText(Case.Text); }),
+              Outcome([&] { return Reader.Read(Case.Text).DecimalText(); }))
+        << Case.Text;
+  }
+}
+
 TEST(OstriloReader, ReadsOrdinalsAsTheirDigitsAndTheirWords) {
   const struct {
     Language Lang;
