@@ -23,13 +23,13 @@ void Prepare(TNumberToText& Words, TTongue Tongue) {
 const TMoneyWords& Money(TTongue Tongue) {
   switch (Tongue) {
     case SerbianLatin:
-      return *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD);
+      return *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD);
     case EnglishBritish:
-      return *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
+      return *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
     case EnglishUS:
       break;
   }
-  return *MoneyWords(TMoneyLanguage::English, TCurrency::USD);
+  return *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::USD);
 }
 
 const TAmount Amount = {false, 12345, 67};
@@ -89,7 +89,7 @@ BENCHMARK_CAPTURE(BM_Amount_MakeSpeller, en_US, EnglishUS);
 void BM_Amount_MakeSpellerOfOtherMoney(benchmark::State& State) {
   TNumberToText Words(nullptr);
   const TAmountSpeller Dollars(Words, Money(EnglishUS));
-  const TMoneyWords& Euros = *MoneyWords(TMoneyLanguage::English, TCurrency::EUR);
+  const TMoneyWords& Euros = *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::EUR);
   for (auto _ : State) {
     TAmountSpeller Speller(Dollars, Euros);
     benchmark::DoNotOptimize(&Speller);

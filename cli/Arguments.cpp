@@ -51,11 +51,11 @@ const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
                        [&](const TSubcommandEntry& Entry) { return Entry.Subcommand == Subcommand; });
 }
 
-// The tags of the languages that Keep accepts: "en-US, en-GB or sr".
-std::string LanguageList(bool (*Keep)(ostrilo::Language) noexcept = nullptr) {
+// The tags of the languages: "en-US, en-GB or sr".
+std::string LanguageList() {
   std::vector<std::string_view> Tags;
   for (const ostrilo::Language Language : ostrilo::Languages())
-    if (!Keep || Keep(Language)) Tags.push_back(ostrilo::LanguageTag(Language));
+    Tags.push_back(ostrilo::LanguageTag(Language));
   std::string List;
   for (std::size_t I = 0; I < Tags.size(); ++I) {
     List += I == 0 ? "" : I + 1 == Tags.size() ? " or " : ", ";
@@ -324,8 +324,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     Option->Apply(Result, Value);
   }
   if (Result.Subcommand == TSubcommand::Ordinal && !ostrilo::HasOrdinals(Result.Language)) {
-    throw EUsageError("no ordinals in the tables of " + std::string(ostrilo::LanguageTag(Result.Language)) +
-                      " (ordinals are spoken in " + LanguageList(ostrilo::HasOrdinals) + ")");
+    throw EUsageError(ostrilo::NoOrdinalsMessage(Result.Language));
   }
   if (Result.Subcommand == TSubcommand::Amount) {
     try {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conversion/DecimalText.h"
+#include "conversion/Profile.h"
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/CopyBytes.h"
 #include "conversion/internal/CountForm.h"
@@ -21,71 +22,6 @@ namespace {
 
 bool IsDigit(char C) {
   return C >= '0' && C <= '9';
-}
-
-const TMoneyNoun EnglishCent = {"cent", "cents", "cents", false, ""};
-const TMoneyNoun BritishCent = {"cent", "cents", "cents", false, "c"};
-const TMoneyNoun LatinCent = {"cent", "centa", "centi", false, ""};
-const TMoneyNoun CyrillicCent = {"цент", "цента", "центи", false, ""};
-
-struct TMoneyTable {
-  TMoneyLanguage Language;
-  TCurrency Currency;
-  TMoneyWords Words;
-};
-
-const std::array<TMoneyTable, 12>& MoneyTables() {
-  static const std::array<TMoneyTable, 12> Tables = {{
-      {TMoneyLanguage::English,
-       TCurrency::USD,
-       {TMoneyGrammar::English, {"dollar", "dollars", "dollars", false, ""}, EnglishCent, "and"}},
-      {TMoneyLanguage::English,
-       TCurrency::EUR,
-       {TMoneyGrammar::English, {"euro", "euros", "euros", false, ""}, EnglishCent, "and"}},
-      {TMoneyLanguage::English,
-       TCurrency::GBP,
-       {TMoneyGrammar::English,
-        {"pound", "pounds", "pounds", false, ""},
-        {"penny", "pence", "pence", false, ""},
-        "and"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::GBP,
-       {TMoneyGrammar::British,
-        {"pound", "pounds", "pounds", false, ""},
-        {"penny", "pence", "pence", false, "p"},
-        "and"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::EUR,
-       {TMoneyGrammar::British, {"euro", "euros", "euros", false, ""}, BritishCent, "and"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::USD,
-       {TMoneyGrammar::British, {"dollar", "dollars", "dollars", false, ""}, BritishCent, "and"}},
-      {TMoneyLanguage::SerbianLatin,
-       TCurrency::RSD,
-       {TMoneyGrammar::Serbian,
-        {"dinar", "dinara", "dinara", false, ""},
-        {"para", "pare", "para", true, ""},
-        "i"}},
-      {TMoneyLanguage::SerbianLatin,
-       TCurrency::EUR,
-       {TMoneyGrammar::Serbian, {"evro", "evra", "evra", false, ""}, LatinCent, "i"}},
-      {TMoneyLanguage::SerbianLatin,
-       TCurrency::USD,
-       {TMoneyGrammar::Serbian, {"dolar", "dolara", "dolara", false, ""}, LatinCent, "i"}},
-      {TMoneyLanguage::SerbianCyrillic,
-       TCurrency::RSD,
-       {TMoneyGrammar::Serbian,
-        {"динар", "динара", "динара", false, ""},
-        {"пара", "паре", "пара", true, ""},
-        "и"}},
-      {TMoneyLanguage::SerbianCyrillic,
-       TCurrency::EUR,
-       {TMoneyGrammar::Serbian, {"евро", "евра", "евра", false, ""}, CyrillicCent, "и"}},
-      {TMoneyLanguage::SerbianCyrillic,
-       TCurrency::USD,
-       {TMoneyGrammar::Serbian, {"долар", "долара", "долара", false, ""}, CyrillicCent, "и"}},
-  }};
-  return Tables;
 }
 
 // The words an amount is said with: the tables of a words component, their
@@ -312,11 +248,8 @@ std::string Say(const TVoice& Voice, const TAmount& Amount, TAmountStyle Style) 
 
 }  // namespace
 
-const TMoneyWords* MoneyWords(TMoneyLanguage Language, TCurrency Currency) {
-  for (const TMoneyTable& Table : MoneyTables()) {
-    if (Table.Language == Language && Table.Currency == Currency) return &Table.Words;
-  }
-  return nullptr;
+const TMoneyWords* MoneyWords(ostrilo::Language Language, ostrilo::Currency Currency) {
+  return ostrilo::detail::ProfileOf(Language).Money(Currency);
 }
 
 const std::string& NounForm(TMoneyGrammar Grammar, const TMoneyNoun& Noun, int64_t Count) {
@@ -373,28 +306,27 @@ std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, c
       Amount, Style);
 }
 
-// The speller's own words and their lookups, which point into its tables.
+// The speller's tables, shared, and its settings.
 struct TAmountSpeller::TWords {
-  TNumberNames Names;
-  TNumberOrders Orders;
+  std::shared_ptr<const ostrilo::detail::TTables> Tables;
   std::string Separator;
   std::string MinusName;
   bool IgnoreOne;
-  TNumberTablesIndex Index;
-
-  explicit TWords(const TNumberToText& Words)
-      : Names(Words.Names()),
-        Orders(Words.Orders()),
-        Separator(Words.Separator()),
-        MinusName(Words.MinusName()),
-        IgnoreOne(Words.IgnoreOne()),
-        Index(Names, Orders, true) {
-    Index.RenderSpellings(Separator);
-  }
+  const TNumberNames& Names = Tables->Names;
+  const TNumberOrders& Orders = Tables->Orders;
+  const TNumberTablesIndex& Index = Tables->Index;
 };
 
 TAmountSpeller::TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money)
-    : FWords(std::make_shared<const TWords>(Words)), FMoney(Money) {}
+    : TAmountSpeller(std::make_shared<const ostrilo::detail::TTables>(Words.Names(), Words.Orders(),
+                                                                      Words.Separator().c_str()),
+                     Words.Separator(), Words.MinusName(), Words.IgnoreOne(), Money) {}
+
+TAmountSpeller::TAmountSpeller(std::shared_ptr<const ostrilo::detail::TTables> Tables, std::string Separator,
+                               std::string MinusName, bool IgnoreOne, const TMoneyWords& Money)
+    : FWords(std::make_shared<const TWords>(
+          TWords{std::move(Tables), std::move(Separator), std::move(MinusName), IgnoreOne})),
+      FMoney(Money) {}
 
 TAmountSpeller::TAmountSpeller(const TAmountSpeller& Other, const TMoneyWords& Money)
     : FWords(Other.FWords), FMoney(Money) {}

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "conversion/NumberConvert.h"
-
-enum class TCurrency : uint8_t { RSD, EUR, USD, GBP };
+#include "ostrilo/ostrilo.h"
 
 // The grammar of an amount. English (American usage): a noun's singular for
 // exactly one, its plural otherwise (zero too); a cheque reads "<words> and
@@ -42,14 +41,10 @@ struct TMoneyWords {
   std::string And;   // between the units and the cents; British: within a count too
 };
 
-// English is the American usage, EnglishBritish the British one (grammar
-// British).
-enum class TMoneyLanguage : uint8_t { English, SerbianLatin, SerbianCyrillic, EnglishBritish };
-
-// The words for Currency in Language (UTF-8), or nullptr where the language
-// has none: both English usages have USD, EUR and GBP, Serbian RSD, EUR and
-// USD.
-const TMoneyWords* MoneyWords(TMoneyLanguage Language, TCurrency Currency);
+// The words for Currency in Language (UTF-8), as its profile gives them, or
+// nullptr where the language has none: both English usages have USD, EUR and
+// GBP, Serbian RSD, EUR and USD.
+const TMoneyWords* MoneyWords(ostrilo::Language Language, ostrilo::Currency Currency);
 
 // The form of Noun after Count under Grammar.
 const std::string& NounForm(TMoneyGrammar Grammar, const TMoneyNoun& Noun, int64_t Count);
@@ -88,9 +83,16 @@ std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, c
 // lookups, made once, so that Text builds nothing but the text. Text may be
 // called from many threads at once. A copy, and a speller of other money
 // made from one, share its tables and lookups.
+namespace ostrilo::detail {
+struct TTables;
+}
+
 class TAmountSpeller {
  public:
   TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money);
+  // Speaks with Tables, shared and never copied, and the settings given.
+  TAmountSpeller(std::shared_ptr<const ostrilo::detail::TTables> Tables, std::string Separator,
+                 std::string MinusName, bool IgnoreOne, const TMoneyWords& Money);
   // The words of Other with Money; nothing of the tables is made again.
   TAmountSpeller(const TAmountSpeller& Other, const TMoneyWords& Money);
 

@@ -108,6 +108,9 @@ std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders,
 
 // Lookups derived from the two tables, built whenever a table is written.
 struct TNumberTablesIndex;
+namespace ostrilo::detail {
+struct TTables;
+}
 
 // Speaks an extended-precision number in words. Writing Language installs the
 // tables of a built-in language; reading Text converts Number afresh each time.
@@ -144,10 +147,14 @@ class TNumberToText : public TComponent {
 
   // The tables, for an owner that brings its own words under nlCustom. Writing
   // one replaces it whole and leaves Language as it is.
-  const TNumberNames& Names() const noexcept { return FNames; }
+  const TNumberNames& Names() const noexcept;
   void SetNames(TNumberNames Value);
-  const TNumberOrders& Orders() const noexcept { return FOrders; }
+  const TNumberOrders& Orders() const noexcept;
   void SetOrders(TNumberOrders Value);
+  // Both tables at once, with their lookups, shared with their other users.
+  void SetTables(std::shared_ptr<const ostrilo::detail::TTables> Value) noexcept {
+    FTables = std::move(Value);
+  }
 
   std::string ClassName() const override { return "TNumberToText"; }
   // DecimalSeparator, IgnoreOne, Language (as the enumerator's name), MinusName,
@@ -162,9 +169,9 @@ class TNumberToText : public TComponent {
   std::string FDecimalSeparator;
   std::string FMinusName;
   TExtended FNumber = 0;
-  TNumberNames FNames;
-  TNumberOrders FOrders;
-  std::shared_ptr<const TNumberTablesIndex> FIndex;
+  // The two tables and their lookups: a built-in language's are shared with
+  // everything else that speaks it.
+  std::shared_ptr<const ostrilo::detail::TTables> FTables;
 
   // Makes the two tables these, and indexes them.
   void Install(TNumberNames Names, TNumberOrders Orders);

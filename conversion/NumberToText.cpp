@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "conversion/NumberConvert.h"
-#include "conversion/internal/LanguageTables.h"
+#include "conversion/Profile.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
@@ -19,39 +19,35 @@ TNumberToText::TNumberToText(TComponent* Owner) : TComponent(Owner) {
 
 void TNumberToText::SetLanguage(TNumberLanguage Value) {
   FLanguage = Value;
-  switch (Value) {
-    case nlEnglishUS:
-    case nlEnglishBritish:
-      FDecimalSeparator = "point";
-      FMinusName = "minus";
-      Install(EnglishNames(), EnglishOrders(Value == nlEnglishBritish));
-      break;
-    case nlSerbian:
-    case nlSerbianFont:
-      FDecimalSeparator = "zarez";
-      FMinusName = "minus";
-      Install(SerbianNames(Value == nlSerbianFont), SerbianOrders());
-      break;
-    default:  // nlCustom, and anything outside the enumeration: the tables stay
-      break;
-  }
+  // nlCustom, and anything outside the enumeration, has no profile: the
+  // tables stay.
+  const ostrilo::detail::TProfile* Profile = ostrilo::detail::ProfileOf(Value);
+  if (!Profile) return;
+  // The words of the minus and the decimal separator have no letters the
+  // historic tables write in another code page.
+  FDecimalSeparator = Profile->Data.Words.DecimalSeparator;
+  FMinusName = Profile->Data.Words.MinusName;
+  FTables = Profile->EncodedTables;
+}
+
+const TNumberNames& TNumberToText::Names() const noexcept {
+  return FTables->Names;
+}
+
+const TNumberOrders& TNumberToText::Orders() const noexcept {
+  return FTables->Orders;
 }
 
 void TNumberToText::SetNames(TNumberNames Value) {
-  Install(std::move(Value), FOrders);
+  Install(std::move(Value), FTables->Orders);
 }
 
 void TNumberToText::SetOrders(TNumberOrders Value) {
-  Install(FNames, std::move(Value));
+  Install(FTables->Names, std::move(Value));
 }
 
 void TNumberToText::Install(TNumberNames Names, TNumberOrders Orders) {
-  // The index points into the two vectors; moving them keeps their elements
-  // where they are.
-  auto Index = std::make_shared<const TNumberTablesIndex>(Names, Orders, true);
-  FNames = std::move(Names);
-  FOrders = std::move(Orders);
-  FIndex = std::move(Index);
+  FTables = std::make_shared<const ostrilo::detail::TTables>(std::move(Names), std::move(Orders), nullptr);
 }
 
 namespace {
@@ -112,7 +108,9 @@ const TPublishedProperties& TNumberToText::PublishedProperties() const {
 
 std::string TNumberToText::Text() const {
   const TSplitNumber Split = SplitNumber(FNumber);
-  return Speak({FNames, FOrders, *FIndex, FSeparator, FMinusName, FDecimalSeparator, FIgnoreOne}, Split);
+  return Speak({FTables->Names, FTables->Orders, FTables->Index, FSeparator, FMinusName, FDecimalSeparator,
+                FIgnoreOne},
+               Split);
 }
 
 void TNumberToText::SetText(const std::string&) {

@@ -2,104 +2,46 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "conversion/SerbianStandard.h"
-#include "conversion/internal/LanguageTables.h"
+#include "conversion/Profile.h"
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/TablesIndex.h"
 
 using namespace NumberConvertInternal;
+using ostrilo::detail::TOrdinalGrammar;
+using ostrilo::detail::TOrdinalStem;
+using ostrilo::detail::TProfile;
+using ostrilo::detail::TTables;
 
 namespace {
 
 // A word's ordinal in each gender, in the order of TGender.
 using TOrdinalForms = std::array<std::string, 3>;
 
-std::string EnglishOrdinal(std::string_view Word) {
-  struct TIrregular {
-    std::string_view Cardinal, Ordinal;
-  };
-  static constexpr TIrregular Irregular[] = {{"one", "first"},     {"two", "second"},   {"three", "third"},
-                                             {"five", "fifth"},    {"eight", "eighth"}, {"nine", "ninth"},
-                                             {"twelve", "twelfth"}};
-  for (const auto& [Cardinal, Ordinal] : Irregular)
-    if (Word == Cardinal) return std::string(Ordinal);
-  if (!Word.empty() && Word.back() == 'y') return std::string(Word.substr(0, Word.size() - 1)) + "ieth";
-  return std::string(Word) + "th";
+// The ordinal of the row with Key in Stems, in each gender.
+TOrdinalForms OrdinalForms(const TOrdinalGrammar& Grammar, const std::vector<TOrdinalStem>& Stems,
+                           int32_t Key) {
+  for (const TOrdinalStem& Entry : Stems) {
+    if (Entry.Key != Key) continue;
+    const std::string Stem(Entry.Stem);
+    const bool Soft = !Grammar.SoftStem.empty() && Entry.Stem.ends_with(Grammar.SoftStem);
+    return {Stem + std::string(Grammar.Endings[0]), Stem + std::string(Grammar.Endings[1]),
+            Stem + std::string(Soft ? Grammar.SoftNeuter : Grammar.Endings[2])};
+  }
+  return {};  // not reached: the tables were checked against the profile's
 }
 
-// The stem of the Serbian ordinal of a names row's Value or an order row's
-// Exponent, in both scripts; the gender adds the ending.
-struct TSerbianStem {
-  int32_t Key;
-  std::string_view Latin, Cyrillic;
-};
-
-constexpr TSerbianStem SerbianNameStems[] = {
-    {0, "nult", "нулт"},
-    {1, "prv", "прв"},
-    {2, "drug", "друг"},
-    {3, "treć", "трећ"},
-    {4, "četvrt", "четврт"},
-    {5, "pet", "пет"},
-    {6, "šest", "шест"},
-    {7, "sedm", "седм"},
-    {8, "osm", "осм"},
-    {9, "devet", "девет"},
-    {10, "deset", "десет"},
-    {11, "jedanaest", "једанаест"},
-    {12, "dvanaest", "дванаест"},
-    {13, "trinaest", "тринаест"},
-    {14, "četrnaest", "четрнаест"},
-    {15, "petnaest", "петнаест"},
-    {16, "šesnaest", "шеснаест"},
-    {17, "sedamnaest", "седамнаест"},
-    {18, "osamnaest", "осамнаест"},
-    {19, "devetnaest", "деветнаест"},
-    {20, "dvadeset", "двадесет"},
-    {30, "trideset", "тридесет"},
-    {40, "četrdeset", "четрдесет"},
-    {50, "pedeset", "педесет"},
-    {60, "šezdeset", "шездесет"},
-    {70, "sedamdeset", "седамдесет"},
-    {80, "osamdeset", "осамдесет"},
-    {90, "devedeset", "деведесет"},
-    {100, "stot", "стот"},
-    {200, "dvestot", "двестот"},
-    {300, "tristot", "тристот"},
-    {400, "četiristot", "четиристот"},
-    {500, "petstot", "петстот"},
-    {600, "šeststot", "шестстот"},
-    {700, "sedamstot", "седамстот"},
-    {800, "osamstot", "осамстот"},
-    {900, "devetstot", "деветстот"},
-};
-
-constexpr TSerbianStem SerbianOrderStems[] = {
-    {3, "hiljadit", "хиљадит"},   {6, "milionit", "милионит"},      {9, "milijardit", "милијардит"},
-    {12, "bilionit", "билионит"}, {15, "bilijardit", "билијардит"}, {18, "trilionit", "трилионит"},
-};
-
-// The nominative singular of an ordinal adjective: -i, -a, -o, and -e in the
-// neuter after a soft consonant (treće).
-TOrdinalForms SerbianForms(std::string_view Stem, bool Cyrillic) {
-  const bool Soft = Stem.ends_with(Cyrillic ? "ћ" : "ć");
-  const std::string S(Stem);
-  if (Cyrillic) return {S + "и", S + "а", S + (Soft ? "е" : "о")};
-  return {S + "i", S + "a", S + (Soft ? "e" : "o")};
+// The language whose historic tables Words holds, if any.
+std::optional<ostrilo::Language> HistoricLanguage(const TNumberToText& Words) {
+  for (const ostrilo::Language Lang : ostrilo::Languages()) {
+    const TTables& Tables = *ostrilo::detail::ProfileOf(Lang).EncodedTables;
+    if (Words.Names() == Tables.Names && Words.Orders() == Tables.Orders) return Lang;
+  }
+  return std::nullopt;
 }
-
-template <std::size_t Size>
-TOrdinalForms SerbianOrdinal(const TSerbianStem (&Stems)[Size], int32_t Key, bool Cyrillic) {
-  for (const auto& Stem : Stems)
-    if (Stem.Key == Key) return SerbianForms(Cyrillic ? Stem.Cyrillic : Stem.Latin, Cyrillic);
-  return {};  // not reached: the tables were checked against the standard ones
-}
-
-const char* const NoOrdinals =
-    "The tables of sr and sr-1250 have no ordinals: ordinals are spoken in en-US, en-GB, sr-Latn and sr-Cyrl";
 
 [[noreturn]] void RaiseNegative(int64_t N) {
   throw EConvertError(IntToStr(N) + " has no ordinal: ordinals are of whole numbers from 0 to " +
@@ -163,66 +105,69 @@ class TWordRecorder {
 }  // namespace
 
 struct TOrdinalSpeller::TData {
-  TData(const TNumberToText& Words, TOrdinalRules Rules)
-      : Rules(Rules),
-        Names(Words.Names()),
-        Orders(Words.Orders()),
-        Index(Names, Orders, true),
-        Separator(Words.Separator()),
-        IgnoreOne(Words.IgnoreOne()) {}
+  TData(std::shared_ptr<const TTables> Shared, const TOrdinalGrammar* Rules, std::string Separator,
+        bool IgnoreOne)
+      : Tables(std::move(Shared)), Grammar(Rules), Separator(std::move(Separator)), IgnoreOne(IgnoreOne) {}
 
-  TOrdinalRules Rules;
-  TNumberNames Names;
-  TNumberOrders Orders;
-  TNumberTablesIndex Index;  // points into Names and Orders
+  std::shared_ptr<const TTables> Tables;
+  const TNumberNames& Names = Tables->Names;
+  const TNumberOrders& Orders = Tables->Orders;
+  const TNumberTablesIndex& Index = Tables->Index;
+  const TOrdinalGrammar* Grammar;  // null where nothing can be spoken
   std::string Separator;
   bool IgnoreOne;
   std::string Fault;                         // why nothing can be spoken; empty when all is well
   std::vector<TOrdinalForms> NameOrdinals;   // by names row
   std::vector<TOrdinalForms> OrderOrdinals;  // by orders row
+
+  void MakeForms() {
+    for (const TNumberName& Row : Names)
+      NameOrdinals.push_back(OrdinalForms(*Grammar, Grammar->NameStems, Row.Value));
+    for (const TNumberOrder& Row : Orders)
+      OrderOrdinals.push_back(OrdinalForms(*Grammar, Grammar->OrderStems, Row.Exponent));
+  }
 };
 
-TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules) {
-  auto Data = std::make_shared<TData>(Words, Rules);
-  const TNumberNames& Names = Data->Names;
-  const TNumberOrders& Orders = Data->Orders;
-  bool Fits = false;
-  if (Rules == TOrdinalRules::English) {
-    Fits = Names == EnglishNames() && (Orders == EnglishOrders(false) || Orders == EnglishOrders(true));
-  } else {
-    const auto& Vocabulary = SerbianStandardVocabulary(
-        Rules == TOrdinalRules::SerbianCyrillic ? TSerbianScript::Cyrillic : TSerbianScript::Latin);
-    Fits = Names == Vocabulary.Names && Orders == Vocabulary.Orders;
-  }
-  if (!Fits) {
-    if (Orders == SerbianOrders() && (Names == SerbianNames(false) || Names == SerbianNames(true)))
-      Data->Fault = NoOrdinals;
-    else if (Rules == TOrdinalRules::English)
-      Data->Fault = "English ordinals are spoken with the en-US or en-GB tables only";
-    else if (Rules == TOrdinalRules::SerbianLatin)
-      Data->Fault = "Serbian ordinals in Latin script are spoken with the sr-Latn tables only";
-    else
-      Data->Fault = "Serbian ordinals in Cyrillic script are spoken with the sr-Cyrl tables only";
-    FData = std::move(Data);
-    return;
-  }
+TOrdinalSpeller::TOrdinalSpeller(const TProfile& Profile, std::string Separator, bool IgnoreOne) {
+  auto Data =
+      std::make_shared<TData>(Profile.Tables, Profile.Data.Ordinals ? &*Profile.Data.Ordinals : nullptr,
+                              std::move(Separator), IgnoreOne);
+  if (Data->Grammar)
+    Data->MakeForms();
+  else
+    Data->Fault = ostrilo::NoOrdinalsMessage(Profile.Lang());
+  FData = std::move(Data);
+}
 
-  const bool Cyrillic = Rules == TOrdinalRules::SerbianCyrillic;
-  for (const TNumberName& Row : Names) {
-    if (Rules == TOrdinalRules::English) {
-      const std::string Word = EnglishOrdinal(Row.Name);
-      Data->NameOrdinals.push_back({Word, Word, Word});
-    } else {
-      Data->NameOrdinals.push_back(SerbianOrdinal(SerbianNameStems, Row.Value, Cyrillic));
-    }
+TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules) {
+  using ostrilo::Language;
+  using ostrilo::detail::ProfileOf;
+  const auto Holds = [&](Language Lang) {
+    const TNumberVocabulary& Vocabulary = ProfileOf(Lang).Data.Words;
+    return Words.Names() == Vocabulary.Names && Words.Orders() == Vocabulary.Orders;
+  };
+  const TProfile* Fitting = nullptr;
+  if (Rules == TOrdinalRules::English) {
+    for (const Language Lang : {Language::EnglishUS, Language::EnglishGB})
+      if (Holds(Lang)) Fitting = &ProfileOf(Lang);
+  } else {
+    const Language Lang =
+        Rules == TOrdinalRules::SerbianCyrillic ? Language::SerbianCyrillic : Language::SerbianLatin;
+    if (Holds(Lang)) Fitting = &ProfileOf(Lang);
   }
-  for (const TNumberOrder& Row : Orders) {
-    if (Rules == TOrdinalRules::English) {
-      const std::string Word = EnglishOrdinal(Row.NameAlone);  // the English orders have no other form
-      Data->OrderOrdinals.push_back({Word, Word, Word});
-    } else {
-      Data->OrderOrdinals.push_back(SerbianOrdinal(SerbianOrderStems, Row.Exponent, Cyrillic));
-    }
+  auto Data = std::make_shared<TData>(std::make_shared<const TTables>(Words.Names(), Words.Orders(), nullptr),
+                                      Fitting ? &*Fitting->Data.Ordinals : nullptr, Words.Separator(),
+                                      Words.IgnoreOne());
+  if (Fitting) {
+    Data->MakeForms();
+  } else if (const auto Historic = HistoricLanguage(Words); Historic && !ostrilo::HasOrdinals(*Historic)) {
+    Data->Fault = ostrilo::NoOrdinalsMessage(*Historic);
+  } else if (Rules == TOrdinalRules::English) {
+    Data->Fault = "English ordinals are spoken with the en-US or en-GB tables only";
+  } else if (Rules == TOrdinalRules::SerbianLatin) {
+    Data->Fault = "Serbian ordinals in Latin script are spoken with the sr-Latn tables only";
+  } else {
+    Data->Fault = "Serbian ordinals in Cyrillic script are spoken with the sr-Cyrl tables only";
   }
   FData = std::move(Data);
 }
@@ -246,7 +191,7 @@ std::string TOrdinalSpeller::Text(int64_t N, TGender Gender) const {
   // The words spoken apart, then the words that join the ordinal word:
   // Serbian writes a round order together with its multiplier and drops a
   // multiplier of one.
-  const bool Compound = Last.Order && D.Rules != TOrdinalRules::English;
+  const bool Compound = Last.Order && D.Grammar->JoinsMultiplier;
   const std::size_t Apart = Compound ? Last.MultiplierStart : Words.size() - 1;
   const std::size_t Joined = Compound && Last.Multiplier == 1 ? Words.size() - 1 : Apart;
   const std::string& Ending = (Last.Order ? D.OrderOrdinals : D.NameOrdinals)[Last.Row][G];
@@ -268,7 +213,8 @@ std::vector<TOrdinalWord> TOrdinalSpeller::Words() const {
   const TData& D = *FData;
   std::vector<TOrdinalWord> Result;
   if (!D.Fault.empty()) return Result;
-  const int Genders = D.Rules == TOrdinalRules::English ? 1 : 3;
+  const bool Gendered = D.Grammar->Endings[0] != D.Grammar->Endings[1];
+  const int Genders = Gendered ? 3 : 1;
   const auto AddForms = [&](const TOrdinalForms& Forms, bool Order, int64_t Value) {
     for (int G = 0; G < Genders; ++G)
       Result.push_back({Forms[static_cast<std::size_t>(G)], static_cast<TGender>(G), Order, Value});
@@ -281,28 +227,22 @@ std::vector<TOrdinalWord> TOrdinalSpeller::Words() const {
 }
 
 bool TOrdinalSpeller::JoinsMultiplier() const noexcept {
-  return FData->Rules != TOrdinalRules::English;
+  return FData->Grammar && FData->Grammar->JoinsMultiplier;
+}
+
+std::string OrdinalDigits(int64_t N, const TOrdinalGrammar& Grammar) {
+  if (N < 0) RaiseNegative(N);
+  const int64_t LastTwo = N % 100;
+  const bool Teen = LastTwo >= 11 && LastTwo <= 13;
+  return IntToStr(N) +
+         std::string(Teen ? Grammar.TeenSuffix : Grammar.DigitSuffixes[static_cast<std::size_t>(N % 10)]);
 }
 
 std::string OrdinalDigits(int64_t N, TOrdinalRules Rules) {
-  if (N < 0) RaiseNegative(N);
-  if (Rules != TOrdinalRules::English) return IntToStr(N) + ".";
-  const int64_t LastTwo = N % 100;
-  const char* Suffix = "th";
-  if (LastTwo < 11 || LastTwo > 13) {
-    switch (N % 10) {
-      case 1:
-        Suffix = "st";
-        break;
-      case 2:
-        Suffix = "nd";
-        break;
-      case 3:
-        Suffix = "rd";
-        break;
-      default:
-        break;
-    }
-  }
-  return IntToStr(N) + Suffix;
+  using ostrilo::Language;
+  return OrdinalDigits(
+      N, *ostrilo::detail::ProfileOf(Rules == TOrdinalRules::English        ? Language::EnglishUS
+                                     : Rules == TOrdinalRules::SerbianLatin ? Language::SerbianLatin
+                                                                            : Language::SerbianCyrillic)
+              .Data.Ordinals);
 }

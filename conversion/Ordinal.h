@@ -39,9 +39,17 @@ struct TOrdinalWord {
 // British English tables for English, the standard Serbian tables of the
 // script (SerbianStandardVocabulary) for Serbian. Made once and then only
 // read, it may be shared between threads.
+namespace ostrilo::detail {
+struct TProfile;
+struct TOrdinalGrammar;
+}  // namespace ostrilo::detail
+
 class TOrdinalSpeller {
  public:
   TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules);
+  // The ordinals of Profile with its tables, shared and never copied; where
+  // the profile has none, Text raises the message of NoOrdinalsMessage.
+  TOrdinalSpeller(const ostrilo::detail::TProfile& Profile, std::string Separator, bool IgnoreOne);
 
   // Whether Text can speak: false where the tables are not those of the rules
   // (the built-in sr and sr-1250 tables have no ordinals).
@@ -70,3 +78,5 @@ class TOrdinalSpeller {
 // The ordinal of N in digits: English adds "st", "nd", "rd" or "th" ("21st",
 // "112th"), Serbian a full stop ("21."). Raises EConvertError for a negative N.
 std::string OrdinalDigits(int64_t N, TOrdinalRules Rules);
+// The same with the suffixes of Grammar.
+std::string OrdinalDigits(int64_t N, const ostrilo::detail::TOrdinalGrammar& Grammar);

@@ -10,19 +10,12 @@
 #include <string>
 
 #include "conversion/NumberConvert.h"
-
-// A language's words for TNumberToText: the two tables and the words that a
-// built-in language sets together with them.
-struct TNumberVocabulary {
-  TNumberNames Names;
-  TNumberOrders Orders;
-  std::string DecimalSeparator;
-  std::string MinusName;
-};
+#include "conversion/Profile.h"
 
 enum class TSerbianScript : uint8_t { Latin, Cyrillic };
 
-// The standard Serbian vocabulary in Script: 37 names rows (0 to 20, the
+// The standard Serbian vocabulary in Script, that of the sr-Latn or sr-Cyrl
+// profile: 37 names rows (0 to 20, the
 // tens, the hundreds; the feminine forms jedna and dve), the six orders of
 // 10^3 to 10^18, "zarez" and "minus" (in Cyrillic "зарез" and "минус").
 const TNumberVocabulary& SerbianStandardVocabulary(TSerbianScript Script);

@@ -90,10 +90,10 @@ struct TLanguage {
   std::string FeminineOne, FeminineTwo;  // empty where the cents noun is not feminine
 };
 
-TLanguage MakeLanguage(TMoneyLanguage Money, TCurrency Currency) {
+TLanguage MakeLanguage(ostrilo::Language Money, ostrilo::Currency Currency) {
   TLanguage L{std::make_unique<TNumberToText>(nullptr), nullptr, MoneyWords(Money, Currency), "", ""};
-  if (Money != TMoneyLanguage::English) {
-    const bool Cyrillic = Money == TMoneyLanguage::SerbianCyrillic;
+  if (Money != ostrilo::Language::EnglishUS) {
+    const bool Cyrillic = Money == ostrilo::Language::SerbianCyrillic;
     UseVocabulary(*L.Words,
                   SerbianStandardVocabulary(Cyrillic ? TSerbianScript::Cyrillic : TSerbianScript::Latin));
     if (L.Money->Cents.Feminine) {
@@ -183,9 +183,9 @@ void CheckCheque(const TLanguage& L, const TAmount& Amount) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   static const std::vector<TLanguage> Languages = [] {
     std::vector<TLanguage> All;
-    All.push_back(MakeLanguage(TMoneyLanguage::English, TCurrency::GBP));
-    All.push_back(MakeLanguage(TMoneyLanguage::SerbianLatin, TCurrency::RSD));
-    All.push_back(MakeLanguage(TMoneyLanguage::SerbianCyrillic, TCurrency::EUR));
+    All.push_back(MakeLanguage(ostrilo::Language::EnglishUS, ostrilo::Currency::GBP));
+    All.push_back(MakeLanguage(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD));
+    All.push_back(MakeLanguage(ostrilo::Language::SerbianCyrillic, ostrilo::Currency::EUR));
     return All;
   }();
   const std::string S(reinterpret_cast<const char*>(Data), Size);

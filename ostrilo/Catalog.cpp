@@ -1,9 +1,10 @@
 // The front door's catalogues: languages, currencies, Roman numerals and the
 // Windows-1250 code page.
 #include <array>
+#include <vector>
 
+#include "conversion/Profile.h"
 #include "conversion/RomanReader.h"
-#include "conversion/SerbianStandard.h"
 #include "conversion/Windows1250.h"
 #include "ostrilo/internal/Engine.h"
 #include "ostrilo/ostrilo.h"
@@ -12,22 +13,6 @@
 namespace ostrilo {
 
 namespace {
-
-struct LanguageEntry {
-  Language Lang;
-  std::string_view Tag;
-};
-constexpr std::array<LanguageEntry, 6> LanguageTable = {{
-    {Language::EnglishUS, "en-US"},
-    {Language::EnglishGB, "en-GB"},
-    {Language::Serbian, "sr"},
-    {Language::Serbian1250, "sr-1250"},
-    {Language::SerbianLatin, "sr-Latn"},
-    {Language::SerbianCyrillic, "sr-Cyrl"},
-}};
-constexpr std::array<Language, 6> AllLanguages = {Language::EnglishUS,    Language::EnglishGB,
-                                                  Language::Serbian,      Language::Serbian1250,
-                                                  Language::SerbianLatin, Language::SerbianCyrillic};
 
 struct CurrencyEntry {
   Currency Code;
@@ -39,29 +24,20 @@ constexpr std::array<CurrencyEntry, 4> CurrencyTable = {{
     {Currency::GBP, "GBP"},
     {Currency::RSD, "RSD"},
 }};
-constexpr std::array<Currency, 3> EnglishCurrencies = {Currency::USD, Currency::EUR, Currency::GBP};
-constexpr std::array<Currency, 3> SerbianCurrencies = {Currency::RSD, Currency::EUR, Currency::USD};
-
-bool IsEnglish(Language Lang) {
-  return Lang == Language::EnglishUS || Lang == Language::EnglishGB;
-}
-
 }  // namespace
 
 std::span<const Language> Languages() noexcept {
-  return AllLanguages;
+  return detail::AllLanguages();
 }
 
 std::optional<Language> ParseLanguage(std::string_view Tag) noexcept {
-  for (const auto& Entry : LanguageTable)
-    if (Entry.Tag == Tag) return Entry.Lang;
+  for (const Language Lang : detail::AllLanguages())
+    if (detail::ProfileOf(Lang).Data.Tag == Tag) return Lang;
   return std::nullopt;
 }
 
 std::string_view LanguageTag(Language Lang) noexcept {
-  for (const auto& Entry : LanguageTable)
-    if (Entry.Lang == Lang) return Entry.Tag;
-  return {};
+  return detail::ProfileOf(Lang).Data.Tag;
 }
 
 std::optional<Currency> ParseCurrency(std::string_view Code) noexcept {
@@ -77,19 +53,11 @@ std::string_view CurrencyCode(Currency Code) noexcept {
 }
 
 std::span<const Currency> Currencies(Language Lang) noexcept {
-  if (IsEnglish(Lang)) return EnglishCurrencies;
-  return SerbianCurrencies;
+  return detail::ProfileOf(Lang).Currencies;
 }
 
 Currency DefaultCurrency(Language Lang) noexcept {
-  switch (Lang) {
-    case Language::EnglishUS:
-      return Currency::USD;
-    case Language::EnglishGB:
-      return Currency::GBP;
-    default:
-      return Currency::RSD;
-  }
+  return detail::ProfileOf(Lang).Data.DefaultCurrency;
 }
 
 Currency AmountCurrency(Language Lang, std::string_view Code) {
@@ -111,7 +79,21 @@ Currency AmountCurrency(Language Lang, std::string_view Code) {
 }
 
 bool HasOrdinals(Language Lang) noexcept {
-  return Lang != Language::Serbian && Lang != Language::Serbian1250;
+  return detail::ProfileOf(Lang).HasOrdinals();
+}
+
+std::string NoOrdinalsMessage(Language Lang) {
+  if (HasOrdinals(Lang)) return {};
+  std::vector<std::string_view> Tags;
+  for (const Language Other : Languages())
+    if (HasOrdinals(Other)) Tags.push_back(LanguageTag(Other));
+  std::string List;
+  for (std::size_t I = 0; I < Tags.size(); ++I) {
+    List += I == 0 ? "" : I + 1 == Tags.size() ? " or " : ", ";
+    List += Tags[I];
+  }
+  return "no ordinals in the tables of " + std::string(LanguageTag(Lang)) + " (ordinals are spoken in " +
+         List + ")";
 }
 
 std::string ToRoman(std::uint32_t Number) {
@@ -136,63 +118,11 @@ std::string Windows1250ToUtf8(std::string_view Text) {
 namespace internal {
 
 void UseLanguage(TNumberToText& Words, Language Lang) {
-  switch (Lang) {
-    case Language::EnglishUS:
-      return Words.SetLanguage(nlEnglishUS);
-    case Language::EnglishGB:
-      return Words.SetLanguage(nlEnglishBritish);
-    case Language::Serbian:
-      return Words.SetLanguage(nlSerbian);
-    case Language::Serbian1250: {
-      Words.SetLanguage(nlSerbianFont);
-      TNumberNames Names = Words.Names();
-      for (TNumberName& Name : Names) {
-        Name.Name = ::Windows1250ToUtf8(Name.Name);
-        Name.FeminineName = ::Windows1250ToUtf8(Name.FeminineName);
-      }
-      TNumberOrders Orders = Words.Orders();
-      for (TNumberOrder& Order : Orders) {
-        for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
-          *Form = ::Windows1250ToUtf8(*Form);
-      }
-      Words.SetNames(std::move(Names));
-      Words.SetOrders(std::move(Orders));
-      Words.SetMinusName(::Windows1250ToUtf8(Words.MinusName()));
-      Words.SetDecimalSeparator(::Windows1250ToUtf8(Words.DecimalSeparator()));
-      return;
-    }
-    case Language::SerbianLatin:
-      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
-    case Language::SerbianCyrillic:
-      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
-  }
-}
-
-TMoneyLanguage MoneyLanguageOf(Language Lang) {
-  switch (Lang) {
-    case Language::EnglishUS:
-      return TMoneyLanguage::English;
-    case Language::EnglishGB:
-      return TMoneyLanguage::EnglishBritish;
-    case Language::SerbianCyrillic:
-      return TMoneyLanguage::SerbianCyrillic;
-    default:
-      return TMoneyLanguage::SerbianLatin;
-  }
-}
-
-TCurrency EngineCurrency(Currency Code) {
-  switch (Code) {
-    case Currency::USD:
-      return TCurrency::USD;
-    case Currency::EUR:
-      return TCurrency::EUR;
-    case Currency::GBP:
-      return TCurrency::GBP;
-    case Currency::RSD:
-      break;
-  }
-  return TCurrency::RSD;
+  const detail::TProfile& Profile = detail::ProfileOf(Lang);
+  Words.SetLanguage(Profile.Data.Historic);
+  Words.SetTables(Profile.Tables);
+  Words.SetDecimalSeparator(Profile.Data.Words.DecimalSeparator);
+  Words.SetMinusName(Profile.Data.Words.MinusName);
 }
 
 std::string Naming(std::string_view Operand, const std::string& Message) {

@@ -10,6 +10,7 @@
 #include "conversion/DecimalText.h"
 #include "conversion/Extended.h"
 #include "conversion/Ordinal.h"
+#include "conversion/Profile.h"
 #include "conversion/Windows1250.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
@@ -24,19 +25,27 @@ using NumberConvertInternal::Speak;
 using NumberConvertInternal::TSplitNumber;
 
 struct Speller::Impl {
-  Language Lang;
-  // The component holds the tables and the option words; it never changes
-  // once the speller is made, so the index may point into its tables.
-  TNumberToText Words{nullptr};
-  std::unique_ptr<const TNumberTablesIndex> Index;
+  Impl(const detail::TProfile& Of, std::string Between, bool NoOne, std::string Minus, std::string Decimal)
+      : Profile(Of),
+        Separator(std::move(Between)),
+        IgnoreOne(NoOne),
+        MinusName(std::move(Minus)),
+        DecimalSeparator(std::move(Decimal)) {}
+
+  const detail::TProfile& Profile;
+  std::string Separator;
+  bool IgnoreOne;
+  std::string MinusName;
+  std::string DecimalSeparator;
+  // The profile's tables and lookups, shared by every speller of the
+  // language.
+  const detail::TTables& Tables = *Profile.Tables;
   // One for each currency of the language, in the order of Currencies.
   std::vector<TAmountSpeller> Amounts;
-  std::optional<TOrdinalSpeller> Ordinals;
-  TOrdinalRules Rules = TOrdinalRules::English;
+  TOrdinalSpeller Ordinals{Profile, Separator, IgnoreOne};
 
   NumberConvertInternal::TWording Wording() const {
-    return {Words.Names(),     Words.Orders(),           *Index,           Words.Separator(),
-            Words.MinusName(), Words.DecimalSeparator(), Words.IgnoreOne()};
+    return {Tables.Names, Tables.Orders, Tables.Index, Separator, MinusName, DecimalSeparator, IgnoreOne};
   }
 
   // Number in words; an error names the operand that OperandText() gives,
@@ -55,8 +64,8 @@ namespace {
 
 // Option words of sr-1250 must have a Windows-1250 form, as its raw bytes are
 // written with them.
-const std::string& Checked(Language Lang, const std::string& Word, const char* Option) {
-  if (Lang != Language::Serbian1250) return Word;
+std::string Checked(Language Lang, std::string Word, const char* Option) {
+  if (detail::ProfileOf(Lang).Data.Encoding != detail::TEncoding::Windows1250) return Word;
   try {
     (void)::Utf8ToWindows1250(Word);
   } catch (const std::exception& Failure) {
@@ -68,33 +77,18 @@ const std::string& Checked(Language Lang, const std::string& Word, const char* O
 }  // namespace
 
 Speller::Speller(Language Lang, SpellOptions Options) : FImpl(nullptr) {
-  auto Made = std::make_unique<Impl>();
-  Made->Lang = Lang;
-  TNumberToText& Words = Made->Words;
-  internal::UseLanguage(Words, Lang);
-  Words.SetSeparator(Checked(Lang, Options.Separator, "separator"));
-  Words.SetIgnoreOne(Options.IgnoreOne);
-  if (Options.DecimalSeparator)
-    Words.SetDecimalSeparator(Checked(Lang, *Options.DecimalSeparator, "decimal-separator"));
-  if (Options.Minus) Words.SetMinusName(Checked(Lang, *Options.Minus, "minus"));
-  auto Index = std::make_unique<TNumberTablesIndex>(Words.Names(), Words.Orders(), true);
-  Index->RenderSpellings(Words.Separator());
-  Made->Index = std::move(Index);
-  const TMoneyLanguage Money = internal::MoneyLanguageOf(Lang);
-  for (const Currency Code : Currencies(Lang)) {
-    const TMoneyWords& Nouns = *MoneyWords(Money, internal::EngineCurrency(Code));
-    if (Made->Amounts.empty()) {
-      Made->Amounts.emplace_back(Words, Nouns);
-    } else {
-      Made->Amounts.emplace_back(Made->Amounts.front(), Nouns);
-    }
-  }
-  if (HasOrdinals(Lang)) {
-    Made->Rules = Lang == Language::SerbianLatin      ? TOrdinalRules::SerbianLatin
-                  : Lang == Language::SerbianCyrillic ? TOrdinalRules::SerbianCyrillic
-                                                      : TOrdinalRules::English;
-    Made->Ordinals.emplace(Words, Made->Rules);
-  }
+  const detail::TProfile& Profile = detail::ProfileOf(Lang);
+  const TNumberVocabulary& Words = Profile.Data.Words;
+  std::string Separator = Checked(Lang, std::move(Options.Separator), "separator");
+  std::string DecimalSeparator =
+      Options.DecimalSeparator ? Checked(Lang, std::move(*Options.DecimalSeparator), "decimal-separator")
+                               : Words.DecimalSeparator;
+  std::string MinusName = Options.Minus ? Checked(Lang, std::move(*Options.Minus), "minus") : Words.MinusName;
+  auto Made = std::make_unique<Impl>(Profile, std::move(Separator), Options.IgnoreOne, std::move(MinusName),
+                                     std::move(DecimalSeparator));
+  for (const Currency Code : Profile.Currencies)
+    Made->Amounts.emplace_back(Profile.Tables, Made->Separator, Made->MinusName, Made->IgnoreOne,
+                               *Profile.Money(Code));
   FImpl = std::move(Made);
 }
 
@@ -133,13 +127,13 @@ std::string Speller::ExtendedWords(std::string_view DecimalText) const {
 }
 
 std::string Speller::Amount(std::string_view AmountText, std::string_view Code, AmountStyle Style) const {
-  return Amount(AmountText, AmountCurrency(FImpl->Lang, Code), Style);
+  return Amount(AmountText, AmountCurrency(FImpl->Profile.Lang(), Code), Style);
 }
 
 std::string Speller::Amount(std::string_view AmountText, Currency Code, AmountStyle Style) const {
-  const auto Known = Currencies(FImpl->Lang);
+  const auto Known = Currencies(FImpl->Profile.Lang());
   const auto Found = std::find(Known.begin(), Known.end(), Code);
-  if (Found == Known.end()) (void)AmountCurrency(FImpl->Lang, CurrencyCode(Code));  // raises
+  if (Found == Known.end()) (void)AmountCurrency(FImpl->Profile.Lang(), CurrencyCode(Code));  // raises
   const TAmount Value = internal::Translating([&] { return ReadAmount(std::string(AmountText)); });
   try {
     return FImpl->Amounts[static_cast<std::size_t>(Found - Known.begin())].Text(
@@ -151,13 +145,8 @@ std::string Speller::Amount(std::string_view AmountText, Currency Code, AmountSt
 
 namespace {
 
-[[noreturn]] void RaiseNoOrdinals() {
-  std::string Tags;
-  for (const Language Lang : Languages()) {
-    if (!HasOrdinals(Lang)) continue;
-    Tags += (Tags.empty() ? "" : ", ") + std::string(LanguageTag(Lang));
-  }
-  throw Error("no ordinals in this language's tables (ordinals are spoken in " + Tags + ")");
+[[noreturn]] void RaiseNoOrdinals(Language Lang) {
+  throw Error(NoOrdinalsMessage(Lang));
 }
 
 TGender EngineGender(Gender Which) {
@@ -175,13 +164,14 @@ TGender EngineGender(Gender Which) {
 }  // namespace
 
 std::string Speller::Ordinal(std::int64_t Number, Gender Which) const {
-  if (!FImpl->Ordinals) RaiseNoOrdinals();
-  return internal::Translating([&] { return FImpl->Ordinals->Text(Number, EngineGender(Which)); });
+  if (!FImpl->Ordinals.HasOrdinals()) RaiseNoOrdinals(FImpl->Profile.Lang());
+  return internal::Translating([&] { return FImpl->Ordinals.Text(Number, EngineGender(Which)); });
 }
 
 std::string Speller::OrdinalDigits(std::int64_t Number) const {
-  if (!FImpl->Ordinals) RaiseNoOrdinals();
-  return internal::Translating([&] { return ::OrdinalDigits(Number, FImpl->Rules); });
+  const auto& Grammar = FImpl->Profile.Data.Ordinals;
+  if (!Grammar) RaiseNoOrdinals(FImpl->Profile.Lang());
+  return internal::Translating([&] { return ::OrdinalDigits(Number, *Grammar); });
 }
 
 }  // namespace ostrilo

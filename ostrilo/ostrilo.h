@@ -135,6 +135,10 @@ enum class Gender { Masculine, Feminine, Neuter };
 // Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl
 // (the program's own sr and sr-1250 tables have no ordinals).
 [[nodiscard]] bool HasOrdinals(Language Lang) noexcept;
+// Why Lang has no ordinals, as every part of Ostrilo words it ("no ordinals
+// in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or
+// sr-Cyrl)"); empty where HasOrdinals is true.
+[[nodiscard]] std::string NoOrdinalsMessage(Language Lang);
 
 class Speller {
  public:

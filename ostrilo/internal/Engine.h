@@ -11,14 +11,11 @@
 
 namespace ostrilo::internal {
 
-// Makes Words speak Lang in UTF-8: its tables (sr-1250's letters taken into
-// UTF-8, its Language still nlSerbianFont), its decimal separator and its
-// minus word. Separator and IgnoreOne stay.
+// Makes Words speak Lang in UTF-8: its profile's tables (shared; sr-1250's
+// letters in UTF-8, its Language still nlSerbianFont, sr-Latn and sr-Cyrl
+// under nlCustom), its decimal separator and its minus word. Separator and
+// IgnoreOne stay.
 void UseLanguage(TNumberToText& Words, Language Lang);
-
-// The money words Lang's amounts are spoken with.
-TMoneyLanguage MoneyLanguageOf(Language Lang);
-TCurrency EngineCurrency(Currency Code);
 
 // Runs Work; an engine error it raises leaves as Error with the same message,
 // or, with Operand, with the quoted operand and a colon before it.

@@ -641,7 +641,7 @@ TEST(OstriloConvertAmount, ConvertsOneLinePerLineOfStandardInput) {
   std::string Expected;
   TNumberToText Words(nullptr);
   UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
-  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::SerbianCyrillic, TCurrency::EUR);
+  const TMoneyWords& Money = *MoneyWords(ostrilo::Language::SerbianCyrillic, ostrilo::Currency::EUR);
   for (int64_t Cents = 0; Cents < 300000; Cents += 97) {
     const TAmount Amount = {false, Cents / 100, static_cast<int32_t>(Cents % 100)};
     Input += std::to_string(Amount.Units) + "." + std::to_string(100 + Amount.Cents).substr(1) + "\r\n";

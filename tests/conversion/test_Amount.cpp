@@ -21,20 +21,20 @@ struct TLanguage {
   const char* Name;
   TNumberLanguage Language;  // nlCustom: standard Serbian in Script
   TSerbianScript Script;
-  TMoneyLanguage Money;
+  ostrilo::Language Money;
 };
-const TLanguage EnUS = {"en-US", nlEnglishUS, TSerbianScript::Latin, TMoneyLanguage::English};
-const TLanguage EnGB = {"en-GB", nlEnglishBritish, TSerbianScript::Latin, TMoneyLanguage::EnglishBritish};
-const TLanguage Sr = {"sr", nlSerbian, TSerbianScript::Latin, TMoneyLanguage::SerbianLatin};
-const TLanguage SrLatn = {"sr-Latn", nlCustom, TSerbianScript::Latin, TMoneyLanguage::SerbianLatin};
-const TLanguage SrCyrl = {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic, TMoneyLanguage::SerbianCyrillic};
+const TLanguage EnUS = {"en-US", nlEnglishUS, TSerbianScript::Latin, ostrilo::Language::EnglishUS};
+const TLanguage EnGB = {"en-GB", nlEnglishBritish, TSerbianScript::Latin, ostrilo::Language::EnglishGB};
+const TLanguage Sr = {"sr", nlSerbian, TSerbianScript::Latin, ostrilo::Language::SerbianLatin};
+const TLanguage SrLatn = {"sr-Latn", nlCustom, TSerbianScript::Latin, ostrilo::Language::SerbianLatin};
+const TLanguage SrCyrl = {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic, ostrilo::Language::SerbianCyrillic};
 
 void Prepare(TNumberToText& Words, const TLanguage& Language) {
   Words.SetLanguage(Language.Language);
   if (Language.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(Language.Script));
 }
 
-std::string Say(const TLanguage& Language, TCurrency Currency, const std::string& Amount,
+std::string Say(const TLanguage& Language, ostrilo::Currency Currency, const std::string& Amount,
                 TAmountStyle Style = TAmountStyle::Words, bool IgnoreOne = false) {
   TNumberToText Words(nullptr);
   Prepare(Words, Language);
@@ -80,29 +80,32 @@ TEST(Amount, RefusesEveryOtherTextNamingIt) {
 TEST(Amount, WordsStyle) {
   const struct {
     const TLanguage& Language;
-    TCurrency Currency;
+    ostrilo::Currency Currency;
     const char* Amount;
     const char* Text;
   } Cases[] = {
-      {EnUS, TCurrency::USD, "1234.56", "one thousand two hundred thirty four dollars and fifty six cents"},
-      {EnUS, TCurrency::USD, "1", "one dollar"},
-      {EnUS, TCurrency::USD, "0.5", "zero dollars and fifty cents"},
-      {EnUS, TCurrency::USD, "0", "zero dollars"},
-      {EnUS, TCurrency::USD, "-2.01", "minus two dollars and one cent"},
-      {EnUS, TCurrency::EUR, "21.21", "twenty one euros and twenty one cents"},
-      {EnUS, TCurrency::USD, "101.01", "one hundred one dollars and one cent"},
-      {EnUS, TCurrency::GBP, "2005", "two thousand five pounds"},
-      {EnGB, TCurrency::GBP, "1.01", "one pound and one penny"},
-      {EnGB, TCurrency::GBP, "1000000000.02", "one milliard pounds and two pence"},
-      {SrLatn, TCurrency::RSD, "1234.56", "jedna hiljada dvesta trideset četiri dinara i pedeset šest para"},
-      {SrLatn, TCurrency::RSD, "21", "dvadeset jedan dinar"},
-      {SrLatn, TCurrency::RSD, "0.22", "nula dinara i dvadeset dve pare"},
-      {SrLatn, TCurrency::RSD, "-0.01", "minus nula dinara i jedna para"},
-      {SrLatn, TCurrency::EUR, "5.05", "pet evra i pet centi"},
-      {SrLatn, TCurrency::USD, "2.21", "dva dolara i dvadeset jedan cent"},
-      {SrCyrl, TCurrency::RSD, "1234.56", "једна хиљада двеста тридесет четири динара и педесет шест пара"},
-      {SrCyrl, TCurrency::EUR, "3.02", "три евра и два цента"},
-      {Sr, TCurrency::RSD, "215.42", "dvesto petanest dinara i cetrdeset dve pare"},
+      {EnUS, ostrilo::Currency::USD, "1234.56",
+       "one thousand two hundred thirty four dollars and fifty six cents"},
+      {EnUS, ostrilo::Currency::USD, "1", "one dollar"},
+      {EnUS, ostrilo::Currency::USD, "0.5", "zero dollars and fifty cents"},
+      {EnUS, ostrilo::Currency::USD, "0", "zero dollars"},
+      {EnUS, ostrilo::Currency::USD, "-2.01", "minus two dollars and one cent"},
+      {EnUS, ostrilo::Currency::EUR, "21.21", "twenty one euros and twenty one cents"},
+      {EnUS, ostrilo::Currency::USD, "101.01", "one hundred one dollars and one cent"},
+      {EnUS, ostrilo::Currency::GBP, "2005", "two thousand five pounds"},
+      {EnGB, ostrilo::Currency::GBP, "1.01", "one pound and one penny"},
+      {EnGB, ostrilo::Currency::GBP, "1000000000.02", "one milliard pounds and two pence"},
+      {SrLatn, ostrilo::Currency::RSD, "1234.56",
+       "jedna hiljada dvesta trideset četiri dinara i pedeset šest para"},
+      {SrLatn, ostrilo::Currency::RSD, "21", "dvadeset jedan dinar"},
+      {SrLatn, ostrilo::Currency::RSD, "0.22", "nula dinara i dvadeset dve pare"},
+      {SrLatn, ostrilo::Currency::RSD, "-0.01", "minus nula dinara i jedna para"},
+      {SrLatn, ostrilo::Currency::EUR, "5.05", "pet evra i pet centi"},
+      {SrLatn, ostrilo::Currency::USD, "2.21", "dva dolara i dvadeset jedan cent"},
+      {SrCyrl, ostrilo::Currency::RSD, "1234.56",
+       "једна хиљада двеста тридесет четири динара и педесет шест пара"},
+      {SrCyrl, ostrilo::Currency::EUR, "3.02", "три евра и два цента"},
+      {Sr, ostrilo::Currency::RSD, "215.42", "dvesto petanest dinara i cetrdeset dve pare"},
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(Say(Case.Language, Case.Currency, Case.Amount), Case.Text)
@@ -114,42 +117,43 @@ TEST(Amount, WordsStyle) {
 // cents, below one hundred, never take one inside.
 TEST(Amount, BritishCountsTakeAndBeforeTheirLastPartBelowAHundred) {
   const struct {
-    TCurrency Currency;
+    ostrilo::Currency Currency;
     const char* Amount;
     const char* Text;
   } Cases[] = {
-      {TCurrency::GBP, "101", "one hundred and one pounds"},
-      {TCurrency::GBP, "120", "one hundred and twenty pounds"},
-      {TCurrency::GBP, "2005", "two thousand and five pounds"},
-      {TCurrency::GBP, "1101", "one thousand one hundred and one pounds"},
-      {TCurrency::GBP, "1.01", "one pound and one penny"},
-      {TCurrency::GBP, "101.01", "one hundred and one pounds and one penny"},
-      {TCurrency::GBP, "100.99", "one hundred pounds and ninety nine pence"},
-      {TCurrency::GBP, "99.5", "ninety nine pounds and fifty pence"},
-      {TCurrency::GBP, "0.01", "zero pounds and one penny"},
-      {TCurrency::GBP, "-300.07", "minus three hundred pounds and seven pence"},
-      {TCurrency::GBP, "1000", "one thousand pounds"},
-      {TCurrency::GBP, "1100", "one thousand one hundred pounds"},
-      {TCurrency::GBP, "100000", "one hundred thousand pounds"},
-      {TCurrency::GBP, "110000", "one hundred and ten thousand pounds"},
-      {TCurrency::GBP, "101001", "one hundred and one thousand and one pounds"},
-      {TCurrency::GBP, "1000050", "one million and fifty pounds"},
-      {TCurrency::GBP, "1001000", "one million one thousand pounds"},
-      {TCurrency::GBP, "1000100", "one million one hundred pounds"},
-      {TCurrency::GBP, "2101005", "two million one hundred and one thousand and five pounds"},
-      {TCurrency::GBP, "1000000005", "one milliard and five pounds"},
-      {TCurrency::GBP, "9223372036854775807.99",
+      {ostrilo::Currency::GBP, "101", "one hundred and one pounds"},
+      {ostrilo::Currency::GBP, "120", "one hundred and twenty pounds"},
+      {ostrilo::Currency::GBP, "2005", "two thousand and five pounds"},
+      {ostrilo::Currency::GBP, "1101", "one thousand one hundred and one pounds"},
+      {ostrilo::Currency::GBP, "1.01", "one pound and one penny"},
+      {ostrilo::Currency::GBP, "101.01", "one hundred and one pounds and one penny"},
+      {ostrilo::Currency::GBP, "100.99", "one hundred pounds and ninety nine pence"},
+      {ostrilo::Currency::GBP, "99.5", "ninety nine pounds and fifty pence"},
+      {ostrilo::Currency::GBP, "0.01", "zero pounds and one penny"},
+      {ostrilo::Currency::GBP, "-300.07", "minus three hundred pounds and seven pence"},
+      {ostrilo::Currency::GBP, "1000", "one thousand pounds"},
+      {ostrilo::Currency::GBP, "1100", "one thousand one hundred pounds"},
+      {ostrilo::Currency::GBP, "100000", "one hundred thousand pounds"},
+      {ostrilo::Currency::GBP, "110000", "one hundred and ten thousand pounds"},
+      {ostrilo::Currency::GBP, "101001", "one hundred and one thousand and one pounds"},
+      {ostrilo::Currency::GBP, "1000050", "one million and fifty pounds"},
+      {ostrilo::Currency::GBP, "1001000", "one million one thousand pounds"},
+      {ostrilo::Currency::GBP, "1000100", "one million one hundred pounds"},
+      {ostrilo::Currency::GBP, "2101005", "two million one hundred and one thousand and five pounds"},
+      {ostrilo::Currency::GBP, "1000000005", "one milliard and five pounds"},
+      {ostrilo::Currency::GBP, "9223372036854775807.99",
        "nine thousand two hundred and twenty three billiard three hundred and seventy two billion thirty six "
        "milliard eight hundred and fifty four million seven hundred and seventy five thousand eight hundred "
        "and seven pounds and ninety nine pence"},
-      {TCurrency::EUR, "101.21", "one hundred and one euros and twenty one cents"},
-      {TCurrency::EUR, "1", "one euro"},
-      {TCurrency::USD, "3040.01", "three thousand and forty dollars and one cent"},
+      {ostrilo::Currency::EUR, "101.21", "one hundred and one euros and twenty one cents"},
+      {ostrilo::Currency::EUR, "1", "one euro"},
+      {ostrilo::Currency::USD, "3040.01", "three thousand and forty dollars and one cent"},
   };
   for (const auto& Case : Cases) EXPECT_EQ(Say(EnGB, Case.Currency, Case.Amount), Case.Text) << Case.Amount;
   // Without the multiplier one, as the words component says it.
-  EXPECT_EQ(Say(EnGB, TCurrency::GBP, "101", TAmountStyle::Words, true), "hundred and one pounds");
-  EXPECT_EQ(Say(EnGB, TCurrency::GBP, "1000.01", TAmountStyle::Words, true), "thousand pounds and one penny");
+  EXPECT_EQ(Say(EnGB, ostrilo::Currency::GBP, "101", TAmountStyle::Words, true), "hundred and one pounds");
+  EXPECT_EQ(Say(EnGB, ostrilo::Currency::GBP, "1000.01", TAmountStyle::Words, true),
+            "thousand pounds and one penny");
   // The words of a number stay as the historic British table says them.
   TNumberToText Words(nullptr);
   Words.SetLanguage(nlEnglishBritish);
@@ -167,7 +171,7 @@ TEST(Amount, BritishAndFollowsAHundredFromTheNamesTable) {
   TNumberOrders Orders = Words.Orders();
   Orders.erase(Orders.begin());  // no hundred order
   Words.SetOrders(Orders);
-  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
+  const TMoneyWords& Money = *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
   EXPECT_EQ(AmountToText(Words, Money, {false, 150, 0}, TAmountStyle::Words), "one-hundred and fifty pounds");
   EXPECT_EQ(AmountToText(Words, Money, {false, 150000, 0}, TAmountStyle::Words),
             "one-hundred and fifty thousand pounds");
@@ -176,16 +180,16 @@ TEST(Amount, BritishAndFollowsAHundredFromTheNamesTable) {
 }
 
 TEST(Amount, ChequeStyle) {
-  EXPECT_EQ(Say(EnUS, TCurrency::USD, "1234.56", TAmountStyle::Cheque),
+  EXPECT_EQ(Say(EnUS, ostrilo::Currency::USD, "1234.56", TAmountStyle::Cheque),
             "one thousand two hundred thirty four and 56/100 dollars");
-  EXPECT_EQ(Say(EnUS, TCurrency::USD, "1", TAmountStyle::Cheque), "one and 00/100 dollars");
-  EXPECT_EQ(Say(EnUS, TCurrency::GBP, "0.5", TAmountStyle::Cheque), "zero and 50/100 pounds");
-  EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1234.56", TAmountStyle::Cheque),
+  EXPECT_EQ(Say(EnUS, ostrilo::Currency::USD, "1", TAmountStyle::Cheque), "one and 00/100 dollars");
+  EXPECT_EQ(Say(EnUS, ostrilo::Currency::GBP, "0.5", TAmountStyle::Cheque), "zero and 50/100 pounds");
+  EXPECT_EQ(Say(SrLatn, ostrilo::Currency::RSD, "1234.56", TAmountStyle::Cheque),
             "jedna hiljada dvesta trideset četiri dinara i 56/100");
-  EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1", TAmountStyle::Cheque), "jedan dinar i 00/100");
-  EXPECT_EQ(Say(SrCyrl, TCurrency::EUR, "11.07", TAmountStyle::Cheque), "једанаест евра и 07/100");
-  EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "-0.00", TAmountStyle::Cheque), "nula dinara i 00/100");
-  EXPECT_THROW_MSG(Say(EnUS, TCurrency::USD, "-1", TAmountStyle::Cheque), EConvertError,
+  EXPECT_EQ(Say(SrLatn, ostrilo::Currency::RSD, "1", TAmountStyle::Cheque), "jedan dinar i 00/100");
+  EXPECT_EQ(Say(SrCyrl, ostrilo::Currency::EUR, "11.07", TAmountStyle::Cheque), "једанаест евра и 07/100");
+  EXPECT_EQ(Say(SrLatn, ostrilo::Currency::RSD, "-0.00", TAmountStyle::Cheque), "nula dinara i 00/100");
+  EXPECT_THROW_MSG(Say(EnUS, ostrilo::Currency::USD, "-1", TAmountStyle::Cheque), EConvertError,
                    "a cheque takes no negative amount");
 }
 
@@ -193,32 +197,34 @@ TEST(Amount, ChequeStyle) {
 // two figures with their mark, or "only" after whole units.
 TEST(Amount, BritishChequeStyle) {
   const struct {
-    TCurrency Currency;
+    ostrilo::Currency Currency;
     const char* Amount;
     const char* Text;
   } Cases[] = {
-      {TCurrency::GBP, "12.5", "twelve pounds and 50p"},
-      {TCurrency::GBP, "12.05", "twelve pounds and 05p"},
-      {TCurrency::GBP, "12", "twelve pounds only"},
-      {TCurrency::GBP, "1", "one pound only"},
-      {TCurrency::GBP, "1.01", "one pound and 01p"},
-      {TCurrency::GBP, "0.99", "zero pounds and 99p"},
-      {TCurrency::GBP, "2101.10", "two thousand one hundred and one pounds and 10p"},
-      {TCurrency::GBP, "-0.00", "zero pounds only"},
-      {TCurrency::EUR, "105.30", "one hundred and five euros and 30c"},
-      {TCurrency::EUR, "1", "one euro only"},
-      {TCurrency::USD, "21.07", "twenty one dollars and 07c"},
+      {ostrilo::Currency::GBP, "12.5", "twelve pounds and 50p"},
+      {ostrilo::Currency::GBP, "12.05", "twelve pounds and 05p"},
+      {ostrilo::Currency::GBP, "12", "twelve pounds only"},
+      {ostrilo::Currency::GBP, "1", "one pound only"},
+      {ostrilo::Currency::GBP, "1.01", "one pound and 01p"},
+      {ostrilo::Currency::GBP, "0.99", "zero pounds and 99p"},
+      {ostrilo::Currency::GBP, "2101.10", "two thousand one hundred and one pounds and 10p"},
+      {ostrilo::Currency::GBP, "-0.00", "zero pounds only"},
+      {ostrilo::Currency::EUR, "105.30", "one hundred and five euros and 30c"},
+      {ostrilo::Currency::EUR, "1", "one euro only"},
+      {ostrilo::Currency::USD, "21.07", "twenty one dollars and 07c"},
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(Say(EnGB, Case.Currency, Case.Amount, TAmountStyle::Cheque), Case.Text) << Case.Amount;
-  EXPECT_THROW_MSG(Say(EnGB, TCurrency::GBP, "-0.01", TAmountStyle::Cheque), EConvertError,
+  EXPECT_THROW_MSG(Say(EnGB, ostrilo::Currency::GBP, "-0.01", TAmountStyle::Cheque), EConvertError,
                    "a cheque takes no negative amount");
 }
 
 TEST(Amount, IgnoreOneAsForWords) {
-  EXPECT_EQ(Say(EnUS, TCurrency::USD, "1000.01", TAmountStyle::Words, true), "thousand dollars and one cent");
-  EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1000.01", TAmountStyle::Words, true), "hiljadu dinara i jedna para");
-  EXPECT_EQ(Say(SrLatn, TCurrency::RSD, "1", TAmountStyle::Cheque, true), "jedan dinar i 00/100");
+  EXPECT_EQ(Say(EnUS, ostrilo::Currency::USD, "1000.01", TAmountStyle::Words, true),
+            "thousand dollars and one cent");
+  EXPECT_EQ(Say(SrLatn, ostrilo::Currency::RSD, "1000.01", TAmountStyle::Words, true),
+            "hiljadu dinara i jedna para");
+  EXPECT_EQ(Say(SrLatn, ostrilo::Currency::RSD, "1", TAmountStyle::Cheque, true), "jedan dinar i 00/100");
 }
 
 // Every noun at the counts that show every form: its form at each count, in
@@ -229,39 +235,57 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
   const std::string English = "MOMMMMMMMMMMMMMM";
   const std::string Serbian = "MOFFMMMMOFMOMOFM";
   const struct {
-    TMoneyLanguage Language;
-    TCurrency Currency;
+    ostrilo::Language Language;
+    ostrilo::Currency Currency;
     std::vector<std::string> Units;  // One, Few, Many
     std::vector<std::string> Cents;
   } Nouns[] = {
-      {TMoneyLanguage::English, TCurrency::USD, {"dollar", "dollars", "dollars"}, {"cent", "cents", "cents"}},
-      {TMoneyLanguage::English, TCurrency::EUR, {"euro", "euros", "euros"}, {"cent", "cents", "cents"}},
-      {TMoneyLanguage::English, TCurrency::GBP, {"pound", "pounds", "pounds"}, {"penny", "pence", "pence"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::USD,
+      {ostrilo::Language::EnglishUS,
+       ostrilo::Currency::USD,
        {"dollar", "dollars", "dollars"},
        {"cent", "cents", "cents"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::EUR,
+      {ostrilo::Language::EnglishUS,
+       ostrilo::Currency::EUR,
        {"euro", "euros", "euros"},
        {"cent", "cents", "cents"}},
-      {TMoneyLanguage::EnglishBritish,
-       TCurrency::GBP,
+      {ostrilo::Language::EnglishUS,
+       ostrilo::Currency::GBP,
        {"pound", "pounds", "pounds"},
        {"penny", "pence", "pence"}},
-      {TMoneyLanguage::SerbianLatin, TCurrency::RSD, {"dinar", "dinara", "dinara"}, {"para", "pare", "para"}},
-      {TMoneyLanguage::SerbianLatin, TCurrency::EUR, {"evro", "evra", "evra"}, {"cent", "centa", "centi"}},
-      {TMoneyLanguage::SerbianLatin,
-       TCurrency::USD,
+      {ostrilo::Language::EnglishGB,
+       ostrilo::Currency::USD,
+       {"dollar", "dollars", "dollars"},
+       {"cent", "cents", "cents"}},
+      {ostrilo::Language::EnglishGB,
+       ostrilo::Currency::EUR,
+       {"euro", "euros", "euros"},
+       {"cent", "cents", "cents"}},
+      {ostrilo::Language::EnglishGB,
+       ostrilo::Currency::GBP,
+       {"pound", "pounds", "pounds"},
+       {"penny", "pence", "pence"}},
+      {ostrilo::Language::SerbianLatin,
+       ostrilo::Currency::RSD,
+       {"dinar", "dinara", "dinara"},
+       {"para", "pare", "para"}},
+      {ostrilo::Language::SerbianLatin,
+       ostrilo::Currency::EUR,
+       {"evro", "evra", "evra"},
+       {"cent", "centa", "centi"}},
+      {ostrilo::Language::SerbianLatin,
+       ostrilo::Currency::USD,
        {"dolar", "dolara", "dolara"},
        {"cent", "centa", "centi"}},
-      {TMoneyLanguage::SerbianCyrillic,
-       TCurrency::RSD,
+      {ostrilo::Language::SerbianCyrillic,
+       ostrilo::Currency::RSD,
        {"динар", "динара", "динара"},
        {"пара", "паре", "пара"}},
-      {TMoneyLanguage::SerbianCyrillic, TCurrency::EUR, {"евро", "евра", "евра"}, {"цент", "цента", "центи"}},
-      {TMoneyLanguage::SerbianCyrillic,
-       TCurrency::USD,
+      {ostrilo::Language::SerbianCyrillic,
+       ostrilo::Currency::EUR,
+       {"евро", "евра", "евра"},
+       {"цент", "цента", "центи"}},
+      {ostrilo::Language::SerbianCyrillic,
+       ostrilo::Currency::USD,
        {"долар", "долара", "долара"},
        {"цент", "цента", "центи"}},
   };
@@ -269,9 +293,9 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
     const TMoneyWords* Money = MoneyWords(Noun.Language, Noun.Currency);
     ASSERT_NE(Money, nullptr);
     const std::string& Forms = Money->Grammar == TMoneyGrammar::Serbian ? Serbian : English;
-    EXPECT_EQ(Money->Grammar, Noun.Language == TMoneyLanguage::English          ? TMoneyGrammar::English
-                              : Noun.Language == TMoneyLanguage::EnglishBritish ? TMoneyGrammar::British
-                                                                                : TMoneyGrammar::Serbian);
+    EXPECT_EQ(Money->Grammar, Noun.Language == ostrilo::Language::EnglishUS   ? TMoneyGrammar::English
+                              : Noun.Language == ostrilo::Language::EnglishGB ? TMoneyGrammar::British
+                                                                              : TMoneyGrammar::Serbian);
     for (std::size_t I = 0; I < Counts.size(); ++I) {
       const std::size_t Form = Forms[I] == 'O' ? 0 : Forms[I] == 'F' ? 1 : 2;
       EXPECT_EQ(NounForm(Money->Grammar, Money->Units, Counts[I]), Noun.Units[Form])
@@ -281,12 +305,12 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
     }
     // The same forms in the words, for the units and for the cents.
     TNumberToText Words(nullptr);
-    if (Noun.Language == TMoneyLanguage::English) {
+    if (Noun.Language == ostrilo::Language::EnglishUS) {
       Words.SetLanguage(nlEnglishUS);
-    } else if (Noun.Language == TMoneyLanguage::EnglishBritish) {
+    } else if (Noun.Language == ostrilo::Language::EnglishGB) {
       Words.SetLanguage(nlEnglishBritish);
     } else {
-      UseVocabulary(Words, SerbianStandardVocabulary(Noun.Language == TMoneyLanguage::SerbianCyrillic
+      UseVocabulary(Words, SerbianStandardVocabulary(Noun.Language == ostrilo::Language::SerbianCyrillic
                                                          ? TSerbianScript::Cyrillic
                                                          : TSerbianScript::Latin));
     }
@@ -297,10 +321,10 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
       EXPECT_TRUE(Cents.ends_with(" " + NounForm(Money->Grammar, Money->Cents, Count))) << Cents;
     }
   }
-  EXPECT_EQ(MoneyWords(TMoneyLanguage::English, TCurrency::RSD), nullptr);
-  EXPECT_EQ(MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::RSD), nullptr);
-  EXPECT_EQ(MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::GBP), nullptr);
-  EXPECT_EQ(MoneyWords(TMoneyLanguage::SerbianCyrillic, TCurrency::GBP), nullptr);
+  EXPECT_EQ(MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::RSD), nullptr);
+  EXPECT_EQ(MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::RSD), nullptr);
+  EXPECT_EQ(MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::GBP), nullptr);
+  EXPECT_EQ(MoneyWords(ostrilo::Language::SerbianCyrillic, ostrilo::Currency::GBP), nullptr);
 }
 
 // A feminine noun makes the words below the smallest order feminine, and no
@@ -324,14 +348,14 @@ TEST(Amount, AFeminineNounMakesTheLastWordsOfItsCountFeminine) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Case.Language);
     if (Case.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
-    const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD);
+    const TMoneyWords& Money = *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD);
     EXPECT_EQ(AmountToText(Words, Money, {false, 0, Case.Cents}, TAmountStyle::Words), Case.Text);
   }
   // A feminine units noun over large counts, with the built-in tables, whose
   // 200 and 300 have feminine forms too.
   TNumberToText Words(nullptr);
   Words.SetLanguage(nlSerbian);
-  TMoneyWords Money = *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD);
+  TMoneyWords Money = *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD);
   Money.Units = {"kruna", "krune", "kruna", true, ""};
   const struct {
     int64_t Units;
@@ -361,13 +385,14 @@ TEST(Amount, AFeminineNounMakesTheLastWordsOfItsCountFeminine) {
 // Every money language with the words component the converter gives it.
 struct TMoneyCase {
   const TLanguage& Language;
-  TCurrency Currency;
+  ostrilo::Currency Currency;
 };
 const TMoneyCase MoneyCases[] = {
-    {EnUS, TCurrency::USD},   {EnUS, TCurrency::EUR},   {EnUS, TCurrency::GBP},   {EnGB, TCurrency::GBP},
-    {EnGB, TCurrency::EUR},   {EnGB, TCurrency::USD},   {Sr, TCurrency::RSD},     {SrLatn, TCurrency::RSD},
-    {SrLatn, TCurrency::EUR}, {SrLatn, TCurrency::USD}, {SrCyrl, TCurrency::RSD}, {SrCyrl, TCurrency::EUR},
-    {SrCyrl, TCurrency::USD},
+    {EnUS, ostrilo::Currency::USD},   {EnUS, ostrilo::Currency::EUR},   {EnUS, ostrilo::Currency::GBP},
+    {EnGB, ostrilo::Currency::GBP},   {EnGB, ostrilo::Currency::EUR},   {EnGB, ostrilo::Currency::USD},
+    {Sr, ostrilo::Currency::RSD},     {SrLatn, ostrilo::Currency::RSD}, {SrLatn, ostrilo::Currency::EUR},
+    {SrLatn, ostrilo::Currency::USD}, {SrCyrl, ostrilo::Currency::RSD}, {SrCyrl, ostrilo::Currency::EUR},
+    {SrCyrl, ostrilo::Currency::USD},
 };
 
 // Amounts of every length of the whole part, 0 to 19 digits, both signs.
@@ -446,7 +471,7 @@ std::string Outcome(TSay Say) {
 // the same number, from AmountToText and from the speller alike; a count of
 // zero names no order and raises nothing.
 TEST(Amount, BrokenTablesRaiseWhatTheComponentRaises) {
-  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::English, TCurrency::USD);
+  const TMoneyWords& Money = *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::USD);
   const auto WithOrders = [](TNumberOrders Orders) {
     auto Words = std::make_unique<TNumberToText>(nullptr);
     Words->SetOrders(std::move(Orders));
@@ -488,7 +513,7 @@ TEST(Amount, BrokenTablesRaiseWhatTheComponentRaises) {
 // The speller keeps its own words: the component may change or go, and a
 // speller of other money made from it shares them.
 TEST(Amount, TheSpellerOutlivesItsComponent) {
-  const TMoneyWords& Money = *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::GBP);
+  const TMoneyWords& Money = *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
   auto Words = std::make_unique<TNumberToText>(nullptr);
   Words->SetLanguage(nlEnglishBritish);
   const TAmountSpeller Speller(*Words, Money);
@@ -499,7 +524,7 @@ TEST(Amount, TheSpellerOutlivesItsComponent) {
   EXPECT_EQ(Speller.Text({false, 101, 1}, TAmountStyle::Words), "one hundred and one pounds and one penny");
   EXPECT_EQ(Copy.Text({true, 2005, 0}, TAmountStyle::Words), "minus two thousand and five pounds");
   // Other money with the same words.
-  const TAmountSpeller Euros(Speller, *MoneyWords(TMoneyLanguage::EnglishBritish, TCurrency::EUR));
+  const TAmountSpeller Euros(Speller, *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::EUR));
   EXPECT_EQ(Euros.Text({false, 101, 1}, TAmountStyle::Words), "one hundred and one euros and one cent");
   EXPECT_EQ(Euros.Text({false, 12, 5}, TAmountStyle::Cheque), "twelve euros and 05c");
   EXPECT_EQ(Speller.Text({false, 12, 5}, TAmountStyle::Cheque), "twelve pounds and 05p");
@@ -509,7 +534,7 @@ TEST(Amount, TheSpellerOutlivesItsComponent) {
 TEST(Amount, OneSpellerServesManyThreads) {
   TNumberToText Words(nullptr);
   UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
-  const TAmountSpeller Speller(Words, *MoneyWords(TMoneyLanguage::SerbianLatin, TCurrency::RSD));
+  const TAmountSpeller Speller(Words, *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD));
   const std::vector<TAmount> Amounts = RandomAmounts(2000);
   std::vector<std::string> Alone;
   for (const TAmount& Amount : Amounts) Alone.push_back(Speller.Text(Amount, TAmountStyle::Words));

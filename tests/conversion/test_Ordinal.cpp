@@ -322,10 +322,13 @@ TEST(Ordinal, TakesTheComponentAsItWasWhenMade) {
 }
 
 TEST(Ordinal, HistoricSerbianTablesHaveNone) {
-  const char* Expected =
-      "The tables of sr and sr-1250 have no ordinals: ordinals are spoken in en-US, en-GB, sr-Latn and "
-      "sr-Cyrl";
-  for (TLanguage Language : {TLanguage::Sr, TLanguage::Sr1250})
+  for (const auto& [Language, Expected] :
+       {std::pair{TLanguage::Sr,
+                  "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or "
+                  "sr-Cyrl)"},
+        std::pair{TLanguage::Sr1250,
+                  "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, "
+                  "sr-Latn or sr-Cyrl)"}})
     for (TOrdinalRules Rules :
          {TOrdinalRules::English, TOrdinalRules::SerbianLatin, TOrdinalRules::SerbianCyrillic}) {
       const auto Words = MakeWords(Language);

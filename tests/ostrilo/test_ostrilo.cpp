@@ -203,10 +203,12 @@ TEST(OstriloSpeller, OrdinalsWhereTheTablesHaveThem) {
     (void)ostrilo::Speller(Language::Serbian).Ordinal(1);
     ADD_FAILURE();
   } catch (const ostrilo::Error& Error) {
-    EXPECT_STREQ(
-        Error.what(),
-        "no ordinals in this language's tables (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl)");
+    EXPECT_STREQ(Error.what(),
+                 "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)");
   }
+  EXPECT_EQ(ostrilo::NoOrdinalsMessage(Language::Serbian1250),
+            "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)");
+  EXPECT_EQ(ostrilo::NoOrdinalsMessage(Language::SerbianLatin), "");
 }
 
 TEST(OstriloSpeller, OneSpellerServesManyThreads) {

@@ -1,0 +1,87 @@
+#include "conversion/Profile.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "conversion/Windows1250.h"
+#include "conversion/languages/Languages.h"
+
+namespace ostrilo::detail {
+
+namespace {
+
+// Every language, in the order of Language.
+constexpr std::array<TLanguageData (*)(), 6> LanguageList = {
+    languages::EnglishUS,   languages::EnglishGB,    languages::Serbian,
+    languages::Serbian1250, languages::SerbianLatin, languages::SerbianCyrillic,
+};
+
+std::shared_ptr<const TTables> EncodedTables(const TNumberVocabulary& Words) {
+  TNumberNames Names = Words.Names;
+  for (TNumberName& Name : Names) {
+    Name.Name = ::Utf8ToWindows1250(Name.Name);
+    Name.FeminineName = ::Utf8ToWindows1250(Name.FeminineName);
+  }
+  TNumberOrders Orders = Words.Orders;
+  for (TNumberOrder& Order : Orders)
+    for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
+      *Form = ::Utf8ToWindows1250(*Form);
+  return std::make_shared<const TTables>(std::move(Names), std::move(Orders));
+}
+
+TProfile Make(TLanguageData Data) {
+  TProfile Profile{std::move(Data), nullptr, nullptr, {}};
+  const TNumberVocabulary& Words = Profile.Data.Words;
+  Profile.Tables = std::make_shared<const TTables>(Words.Names, Words.Orders);
+  Profile.EncodedTables =
+      Profile.Data.Encoding == TEncoding::Windows1250 ? EncodedTables(Words) : Profile.Tables;
+  for (const TMoneyEntry& Entry : Profile.Data.Money) Profile.Currencies.push_back(Entry.Code);
+  return Profile;
+}
+
+const std::array<TProfile, LanguageList.size()>& Profiles() {
+  static const auto Made = [] {
+    std::array<TProfile, LanguageList.size()> All;
+    for (std::size_t I = 0; I < LanguageList.size(); ++I) {
+      All[I] = Make(LanguageList[I]());
+      if (static_cast<std::size_t>(All[I].Lang()) != I)
+        throw std::logic_error("the language list is out of the order of Language");
+    }
+    return All;
+  }();
+  return Made;
+}
+
+}  // namespace
+
+const TMoneyWords* TProfile::Money(Currency Code) const noexcept {
+  for (const TMoneyEntry& Entry : Data.Money)
+    if (Entry.Code == Code) return &Entry.Words;
+  return nullptr;
+}
+
+std::span<const Language> AllLanguages() {
+  static const auto All = [] {
+    std::array<Language, LanguageList.size()> Made{};
+    for (std::size_t I = 0; I < Made.size(); ++I) Made[I] = Profiles()[I].Lang();
+    return Made;
+  }();
+  return All;
+}
+
+const TProfile& ProfileOf(Language Lang) {
+  const auto& All = Profiles();
+  const auto Index = static_cast<std::size_t>(Lang);
+  if (Index >= All.size()) throw std::out_of_range("no such language");
+  return All[Index];
+}
+
+const TProfile* ProfileOf(TNumberLanguage Lang) {
+  if (Lang == nlCustom) return nullptr;
+  for (const TProfile& Profile : Profiles())
+    if (Profile.Data.Historic == Lang) return &Profile;
+  return nullptr;
+}
+
+}  // namespace ostrilo::detail

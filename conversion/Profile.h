@@ -1,0 +1,124 @@
+// What the library knows about a language, in one immutable profile per
+// language: its number words and their forms, its minus and decimal words, its
+// money, its ordinals (or none), and the bytes its historic tables are written
+// in. Every "which language is this" question reads a profile; the tables and
+// their lookups are made once per language and shared by everything that
+// speaks it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/Amount.h"
+#include "conversion/NumberConvert.h"
+#include "conversion/internal/TablesIndex.h"
+#include "ostrilo/ostrilo.h"
+
+// A language's words for TNumberToText: the two tables and the words that a
+// built-in language sets together with them.
+struct TNumberVocabulary {
+  TNumberNames Names;
+  TNumberOrders Orders;
+  std::string DecimalSeparator;
+  std::string MinusName;
+};
+
+namespace ostrilo::detail {
+
+// The two tables and their lookups, made together once: the index points into
+// the tables, so the three never move apart. The small numbers are also joined
+// in advance with RenderSeparator, unless it is null.
+struct TTables {
+  TTables(TNumberNames NamesTable, TNumberOrders OrdersTable, const char* RenderSeparator = " ")
+      : Names(std::move(NamesTable)), Orders(std::move(OrdersTable)), Index(Names, Orders, true) {
+    if (RenderSeparator) Index.RenderSpellings(RenderSeparator);
+  }
+  TTables(const TTables&) = delete;
+  TTables& operator=(const TTables&) = delete;
+
+  const TNumberNames Names;
+  const TNumberOrders Orders;
+  TNumberTablesIndex Index;
+};
+
+// The bytes a language's historic tables are written in.
+enum class TEncoding : uint8_t { Utf8, Windows1250 };
+
+// A key of the tables (a names row's Value, an orders row's Exponent) and the
+// stem of its ordinal word.
+struct TOrdinalStem {
+  int32_t Key;
+  std::string_view Stem;
+};
+
+// How a language makes the last word of a number ordinal: the stem of that
+// word's ordinal, then the ending of the gender (masculine, feminine, neuter;
+// all empty where ordinals have no gender). A stem that ends in SoftStem takes
+// SoftNeuter in the neuter. JoinsMultiplier: a number that ends in a round
+// order writes the order's ordinal together with its multiplier as one word,
+// and drops a multiplier of one. The ordinal in digits is the number and a
+// suffix: DigitSuffixes[last digit], or TeenSuffix where the last two digits
+// are 11 to 13.
+struct TOrdinalGrammar {
+  std::vector<TOrdinalStem> NameStems;
+  std::vector<TOrdinalStem> OrderStems;
+  std::array<std::string_view, 3> Endings;
+  std::string_view SoftStem;
+  std::string_view SoftNeuter;
+  bool JoinsMultiplier = false;
+  std::array<std::string_view, 10> DigitSuffixes;
+  std::string_view TeenSuffix;
+};
+
+// The words for one currency.
+struct TMoneyEntry {
+  Currency Code;
+  TMoneyWords Words;
+};
+
+// The data of a language, as its file gives it.
+struct TLanguageData {
+  Language Lang;
+  std::string_view Tag;
+  // The historic component's language with these tables; nlCustom for none.
+  TNumberLanguage Historic = nlCustom;
+  TEncoding Encoding = TEncoding::Utf8;
+  // In UTF-8, whatever Encoding says.
+  TNumberVocabulary Words;
+  // The currencies with words in the language, in the order they are
+  // listed, and the one an amount is in when none is named.
+  std::vector<TMoneyEntry> Money;
+  Currency DefaultCurrency = Currency::USD;
+  std::optional<TOrdinalGrammar> Ordinals;
+};
+
+// A language's data and what is made of it once.
+struct TProfile {
+  TLanguageData Data;
+  // Data's tables and lookups, in UTF-8.
+  std::shared_ptr<const TTables> Tables;
+  // The tables in the bytes of Encoding, as the historic component holds
+  // them; the same as Tables for UTF-8.
+  std::shared_ptr<const TTables> EncodedTables;
+  std::vector<Currency> Currencies;
+
+  Language Lang() const noexcept { return Data.Lang; }
+  bool HasOrdinals() const noexcept { return Data.Ordinals.has_value(); }
+  // The words for Code, or nullptr where the language has none.
+  const TMoneyWords* Money(Currency Code) const noexcept;
+};
+
+// Every language that has a profile, in the order of Language.
+std::span<const Language> AllLanguages();
+// The profile of Lang, made on first use and kept for the whole program.
+const TProfile& ProfileOf(Language Lang);
+// The profile whose historic component language is Lang, or nullptr (nlCustom).
+const TProfile* ProfileOf(TNumberLanguage Lang);
+
+}  // namespace ostrilo::detail
