@@ -51,17 +51,14 @@ const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
                        [&](const TSubcommandEntry& Entry) { return Entry.Subcommand == Subcommand; });
 }
 
-// The tags of the languages: "en-US, en-GB or sr".
-std::string LanguageList() {
-  std::vector<std::string_view> Tags;
-  for (const ostrilo::Language Language : ostrilo::Languages())
-    Tags.push_back(ostrilo::LanguageTag(Language));
-  std::string List;
-  for (std::size_t I = 0; I < Tags.size(); ++I) {
-    List += I == 0 ? "" : I + 1 == Tags.size() ? " or " : ", ";
-    List += Tags[I];
+// Call's result, its OptionError as EUsageError.
+template <typename TCall>
+auto Usage(TCall Call) -> decltype(Call()) {
+  try {
+    return Call();
+  } catch (const ostrilo::OptionError& Error) {
+    throw EUsageError(Error.what());
   }
-  return List;
 }
 
 const std::vector<TOptionEntry> Options = {
@@ -78,10 +75,7 @@ const std::vector<TOptionEntry> Options = {
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
      "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)",
      [](TArguments& A, const std::string& Value) {
-       const auto Language = ostrilo::ParseLanguage(Value);
-       if (!Language)
-         throw EUsageError("unknown language " + QuoteForMessage(Value) + " (" + LanguageList() + ")");
-       A.Language = *Language;
+       A.Language = Usage([&] { return ostrilo::LanguageNamed(Value); });
      }},
     {"--currency",
      "C",
@@ -99,13 +93,7 @@ const std::vector<TOptionEntry> Options = {
      "words (default): \"one dollar and five cents\";\n"
      "cheque: \"one and 05/100 dollars\"",
      [](TArguments& A, const std::string& Value) {
-       if (Value == "words") {
-         A.Style = ostrilo::AmountStyle::Words;
-       } else if (Value == "cheque") {
-         A.Style = ostrilo::AmountStyle::Cheque;
-       } else {
-         throw EUsageError("unknown style " + QuoteForMessage(Value) + " (words or cheque)");
-       }
+       A.Style = Usage([&] { return ostrilo::AmountStyleNamed(Value); });
      }},
     {"--gender",
      "masculine|feminine|neuter",
@@ -114,15 +102,7 @@ const std::vector<TOptionEntry> Options = {
      "its noun: masculine (default, \"prvi\"), feminine\n"
      "(\"prva\") or neuter (\"prvo\"); English has none",
      [](TArguments& A, const std::string& Value) {
-       if (Value == "masculine") {
-         A.Gender = ostrilo::Gender::Masculine;
-       } else if (Value == "feminine") {
-         A.Gender = ostrilo::Gender::Feminine;
-       } else if (Value == "neuter") {
-         A.Gender = ostrilo::Gender::Neuter;
-       } else {
-         throw EUsageError("unknown gender " + QuoteForMessage(Value) + " (masculine, feminine or neuter)");
-       }
+       A.Gender = Usage([&] { return ostrilo::GenderNamed(Value); });
      }},
     {"--digits",
      nullptr,
@@ -323,15 +303,9 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     }
     Option->Apply(Result, Value);
   }
-  if (Result.Subcommand == TSubcommand::Ordinal && !ostrilo::HasOrdinals(Result.Language)) {
-    throw EUsageError(ostrilo::NoOrdinalsMessage(Result.Language));
-  }
-  if (Result.Subcommand == TSubcommand::Amount) {
-    try {
-      Result.Currency = ostrilo::AmountCurrency(Result.Language, Result.CurrencyCode);
-    } catch (const ostrilo::OptionError& Error) {
-      throw EUsageError(Error.what());
-    }
-  }
+  if (Result.Subcommand == TSubcommand::Ordinal)
+    (void)Usage([&] { return ostrilo::OrdinalLanguage(Result.Language); });
+  if (Result.Subcommand == TSubcommand::Amount)
+    Result.Currency = Usage([&] { return ostrilo::AmountCurrency(Result.Language, Result.CurrencyCode); });
   return Result;
 }

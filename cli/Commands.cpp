@@ -1,29 +1,20 @@
 #include "cli/Commands.h"
 
-#include <algorithm>
-
-#include "cli/Operands.h"
-#include "conversion/RomanReader.h"
 #include "platform/core/Quote.h"
 
 std::string TRomanConverter::Convert(const std::string& Operand) {
-  return ostrilo::ToRoman(ReadCardinal(Operand));
+  return ostrilo::ToRoman(ostrilo::ReadCardinal(Operand));
 }
 
 std::string TDecimalConverter::Convert(const std::string& Operand) {
-  const std::optional<int32_t> Number = ostrilo::FromRoman(Operand);
-  if (!Number) {
-    // The reader also refuses a text of Roman letters only when its value
-    // does not fit a signed 32-bit number.
-    const bool LettersOnly =
-        std::all_of(Operand.begin(), Operand.end(), [](char C) { return RomanLetterValue(C) != 0; });
-    if (LettersOnly) throw Exception(QuoteForMessage(Operand) + " is worth more than 2147483647");
-    throw Exception(QuoteForMessage(Operand) + " is not a valid Roman numeral");
-  }
-  std::string Line = IntToStr(*Number);
+  const ostrilo::RomanReading Read = ostrilo::ReadRoman(Operand);
+  if (Read.Fault == ostrilo::RomanFault::TooGreat)
+    throw Exception(QuoteForMessage(Operand) + " is worth more than 2147483647");
+  if (Read.Fault) throw Exception(QuoteForMessage(Operand) + " is not a valid Roman numeral");
+  std::string Line = IntToStr(Read.Number);
   if (FCanonical) {
     Line += ' ';
-    Line += ostrilo::ToRoman(static_cast<uint32_t>(*Number));
+    Line += ostrilo::ToRoman(static_cast<uint32_t>(Read.Number));
   }
   return Line;
 }
@@ -90,7 +81,7 @@ TOrdinalConverter::TOrdinalConverter(const TArguments& Arguments)
       FDigits(Arguments.Digits) {}
 
 std::string TOrdinalConverter::Convert(const std::string& Operand) {
-  const int64_t Number = ReadCardinal64(Operand);
+  const int64_t Number = ostrilo::ReadCardinal64(Operand);
   return FDigits ? FSpeller.OrdinalDigits(Number) : FSpeller.Ordinal(Number, FGender);
 }
 

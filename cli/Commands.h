@@ -17,7 +17,7 @@ class TConverter {
   virtual std::string Convert(const std::string& Operand) = 0;
 };
 
-// roman: the numeral of an unsigned 32-bit number (ReadCardinal).
+// roman: the numeral of an unsigned 32-bit number (ostrilo::ReadCardinal).
 class TRomanConverter : public TConverter {
  public:
   std::string Convert(const std::string& Operand) override;
@@ -74,7 +74,7 @@ class TNumberConverter : public TConverter {
   bool FCanonical;
 };
 
-// ordinal: each whole number from 0 to 9223372036854775807 (ReadCardinal64)
+// ordinal: each whole number from 0 to 9223372036854775807 (ostrilo::ReadCardinal64)
 // as an ordinal, in words in the Gender asked for, or in digits.
 class TOrdinalConverter : public TConverter {
  public:

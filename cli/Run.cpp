@@ -56,13 +56,12 @@ bool InputWouldBlock() {
 }
 #endif
 
-// The operand within Text: without the blanks (spaces and tabs) around it,
-// and, for the first operand, without a UTF-8 byte-order mark before it.
+// The operand within Text: without the blanks around it, as the library
+// skips them, and, for the first operand, without a UTF-8 byte-order mark
+// before it.
 std::string_view Operand(std::string_view Text, bool First) {
   if (First && Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
-  const std::size_t Begin = Text.find_first_not_of(" \t");
-  if (Begin == std::string_view::npos) return {};
-  return Text.substr(Begin, Text.find_last_not_of(" \t") - Begin + 1);
+  return ostrilo::WithoutBlanks(Text);
 }
 
 // Standard output in large blocks, written with write(2): the results of a

@@ -1,6 +1,9 @@
-// The front door's catalogues: languages, currencies, Roman numerals and the
-// Windows-1250 code page.
+// The front door's catalogues: blanks, languages, currencies and the other
+// settings by name, Roman numerals and the Windows-1250 code page.
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "conversion/Profile.h"
@@ -24,7 +27,38 @@ constexpr std::array<CurrencyEntry, 4> CurrencyTable = {{
     {Currency::GBP, "GBP"},
     {Currency::RSD, "RSD"},
 }};
+// "A, B or C".
+template <typename TItems, typename TName>
+std::string ListOf(const TItems& Items, TName Name) {
+  std::string List;
+  std::size_t I = 0;
+  for (const auto& Item : Items) {
+    List += I == 0 ? "" : I + 1 == std::size(Items) ? " or " : ", ";
+    List += Name(Item);
+    ++I;
+  }
+  return List;
+}
+
+// The value named Name among the entries, or OptionError "unknown Option
+// 'Name' (list)".
+template <typename TValue, std::size_t Count>
+TValue Named(const std::array<std::pair<TValue, std::string_view>, Count>& Names, std::string_view Name,
+             const char* Option) {
+  for (const auto& [Value, Entry] : Names)
+    if (Entry == Name) return Value;
+  throw OptionError("unknown " + std::string(Option) + " " + QuoteForMessage(Name) + " (" +
+                        ListOf(Names, [](const auto& Entry) { return Entry.second; }) + ")",
+                    Option);
+}
+
 }  // namespace
+
+std::string_view WithoutBlanks(std::string_view Text) noexcept {
+  const std::size_t Begin = Text.find_first_not_of(" \t");
+  if (Begin == std::string_view::npos) return {};
+  return Text.substr(Begin, Text.find_last_not_of(" \t") - Begin + 1);
+}
 
 std::span<const Language> Languages() noexcept {
   return detail::AllLanguages();
@@ -68,13 +102,8 @@ Currency AmountCurrency(Language Lang, std::string_view Code) {
   const auto Known = Currencies(Lang);
   for (const Currency C : Known)
     if (C == *Found) return C;
-  std::string List;
-  for (std::size_t I = 0; I < Known.size(); ++I) {
-    List += I == 0 ? "" : I + 1 == Known.size() ? " or " : ", ";
-    List += CurrencyCode(Known[I]);
-  }
   throw OptionError("no words for the currency " + std::string(Code) + " in " +
-                        std::string(LanguageTag(Lang)) + " (" + List + ")",
+                        std::string(LanguageTag(Lang)) + " (" + ListOf(Known, CurrencyCode) + ")",
                     "currency");
 }
 
@@ -84,27 +113,60 @@ bool HasOrdinals(Language Lang) noexcept {
 
 std::string NoOrdinalsMessage(Language Lang) {
   if (HasOrdinals(Lang)) return {};
-  std::vector<std::string_view> Tags;
-  for (const Language Other : Languages())
-    if (HasOrdinals(Other)) Tags.push_back(LanguageTag(Other));
-  std::string List;
-  for (std::size_t I = 0; I < Tags.size(); ++I) {
-    List += I == 0 ? "" : I + 1 == Tags.size() ? " or " : ", ";
-    List += Tags[I];
-  }
+  std::vector<Language> Spoken;
+  std::ranges::copy_if(Languages(), std::back_inserter(Spoken), HasOrdinals);
   return "no ordinals in the tables of " + std::string(LanguageTag(Lang)) + " (ordinals are spoken in " +
-         List + ")";
+         ListOf(Spoken, LanguageTag) + ")";
+}
+
+Language LanguageNamed(std::string_view Tag) {
+  if (const auto Found = ParseLanguage(Tag)) return *Found;
+  throw OptionError(
+      "unknown language " + QuoteForMessage(Tag) + " (" + ListOf(Languages(), LanguageTag) + ")", "language");
+}
+
+AmountStyle AmountStyleNamed(std::string_view Name) {
+  static constexpr std::array<std::pair<AmountStyle, std::string_view>, 2> Names = {{
+      {AmountStyle::Words, "words"},
+      {AmountStyle::Cheque, "cheque"},
+  }};
+  return Named(Names, Name, "style");
+}
+
+Gender GenderNamed(std::string_view Name) {
+  static constexpr std::array<std::pair<Gender, std::string_view>, 3> Names = {{
+      {Gender::Masculine, "masculine"},
+      {Gender::Feminine, "feminine"},
+      {Gender::Neuter, "neuter"},
+  }};
+  return Named(Names, Name, "gender");
+}
+
+Language OrdinalLanguage(Language Lang) {
+  if (HasOrdinals(Lang)) return Lang;
+  throw OptionError(NoOrdinalsMessage(Lang), "language");
 }
 
 std::string ToRoman(std::uint32_t Number) {
   return NumberToRoman(Number);
 }
 
-std::optional<std::int32_t> FromRoman(std::string_view Numeral) noexcept {
+RomanReading ReadRoman(std::string_view Numeral) noexcept {
+  const std::string_view Text = WithoutBlanks(Numeral);
   bool Invalid = false;
-  const int32_t Number = RomanToNumber(std::string(Numeral), Invalid);
-  if (Invalid) return std::nullopt;
-  return Number;
+  const int32_t Number = RomanToNumber(std::string(Text), Invalid);
+  if (!Invalid) return {Number, std::nullopt};
+  // The reader also refuses a text of Roman letters alone, when its value
+  // does not fit a signed 32-bit number.
+  const bool LettersOnly =
+      std::all_of(Text.begin(), Text.end(), [](char C) { return RomanLetterValue(C) != 0; });
+  return {0, LettersOnly ? RomanFault::TooGreat : RomanFault::NotALetter};
+}
+
+std::optional<std::int32_t> FromRoman(std::string_view Numeral) noexcept {
+  const RomanReading Read = ReadRoman(Numeral);
+  if (Read.Fault) return std::nullopt;
+  return Read.Number;
 }
 
 std::string Utf8ToWindows1250(std::string_view Text) {

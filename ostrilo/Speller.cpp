@@ -96,7 +96,8 @@ Speller::~Speller() = default;
 Speller::Speller(Speller&&) noexcept = default;
 Speller& Speller::operator=(Speller&&) noexcept = default;
 
-std::string Speller::Words(std::string_view DecimalText) const {
+std::string Speller::Words(std::string_view Text) const {
+  const std::string_view DecimalText = WithoutBlanks(Text);
   const TDecimalNumber Number = internal::Translating([&] { return ReadDecimalText(DecimalText); });
   const int64_t Whole = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
   return FImpl->Speak([&] { return DecimalText; }, {Whole, Number.FractionDigits, Number.FractionZeros,
@@ -109,7 +110,8 @@ std::string Speller::Words(std::int64_t Number) const {
   return FImpl->Speak([&] { return IntToStr(Number); }, {Number, 0, 0, false});
 }
 
-std::string Speller::ExtendedWords(std::string_view DecimalText) const {
+std::string Speller::ExtendedWords(std::string_view Text) const {
+  const std::string_view DecimalText = WithoutBlanks(Text);
   const TExtended Number = internal::Translating([&] { return ReadExtended(DecimalText); });
   TSplitNumber Split{};
   try {
@@ -127,10 +129,11 @@ std::string Speller::ExtendedWords(std::string_view DecimalText) const {
 }
 
 std::string Speller::Amount(std::string_view AmountText, std::string_view Code, AmountStyle Style) const {
-  return Amount(AmountText, AmountCurrency(FImpl->Profile.Lang(), Code), Style);
+  return AmountIn(AmountText, AmountCurrency(FImpl->Profile.Lang(), Code), Style);
 }
 
-std::string Speller::Amount(std::string_view AmountText, Currency Code, AmountStyle Style) const {
+std::string Speller::AmountIn(std::string_view Text, Currency Code, AmountStyle Style) const {
+  const std::string_view AmountText = WithoutBlanks(Text);
   const auto Known = Currencies(FImpl->Profile.Lang());
   const auto Found = std::find(Known.begin(), Known.end(), Code);
   if (Found == Known.end()) (void)AmountCurrency(FImpl->Profile.Lang(), CurrencyCode(Code));  // raises

@@ -17,10 +17,15 @@
 // for the same input. Input text in a message is quoted safely: control
 // characters and invalid UTF-8 are escaped, and a long text is cut.
 //
+// Blanks: every function that reads a text (a number, an amount, a numeral,
+// words) skips the blanks before and after it, as WithoutBlanks does, and a
+// message quotes the text without them.
+//
 // Threads: a Speller or a Reader is made once and never changes; any number
 // of threads may use one at the same time.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -68,6 +73,12 @@ class OptionError : public Error {
 };
 
 // ---------------------------------------------------------------------------
+// Blanks
+
+// Text without the blanks (spaces and tabs) before and after it.
+[[nodiscard]] std::string_view WithoutBlanks(std::string_view Text) noexcept;
+
+// ---------------------------------------------------------------------------
 // Languages and currencies
 
 // US and British English (British with the long scale: "milliard"), the
@@ -103,12 +114,39 @@ enum class Currency { USD, EUR, GBP, RSD };
 // The numeral with the subtractive pairs; every full thousand is one M, so
 // there is no upper limit. 0 gives "".
 [[nodiscard]] std::string ToRoman(std::uint32_t Number);
+// A binary float would be cut to its whole part.
+template <std::floating_point TFloat>
+std::string ToRoman(TFloat) = delete;
+
+// Why a text is no Roman numeral.
+enum class RomanFault {
+  NotALetter,  // a character that is no Roman letter, a blank within the text too
+  TooGreat     // Roman letters only, worth more than 2147483647
+};
+
+// A numeral read, or the reason it does not read.
+struct RomanReading {
+  std::int32_t Number = 0;          // 0 where Fault is set
+  std::optional<RomanFault> Fault;  // unset for a numeral
+};
 
 // The number of a numeral, read leniently: either case, and any letter worth
-// less than the one after it is subtracted ("IIII" is 4, "IC" 99). nullopt for
-// text with anything but Roman letters and for a value beyond 2147483647; an
+// less than the one after it is subtracted ("IIII" is 4, "IC" 99); Fault for
+// text with anything but Roman letters and for a value beyond 2147483647. An
 // empty text is 0.
+[[nodiscard]] RomanReading ReadRoman(std::string_view Numeral) noexcept;
+// ReadRoman's number; nullopt where it gives a Fault.
 [[nodiscard]] std::optional<std::int32_t> FromRoman(std::string_view Numeral) noexcept;
+
+// Whole numbers as ostrilo-convert's roman and ordinal read their operands:
+// an optional sign and decimal digits, or one of the hexadecimal prefixes
+// "$", "x", "X", "0x", "0X" and up to eight (ReadCardinal) or sixteen
+// (ReadCardinal64) significant digits, taken as an unsigned pattern. Raises
+// Error "'Text' is not a valid integer value" for text that is no such
+// integer, and "'Text' is out of range (0 to 4294967295)" (or 0 to
+// 9223372036854775807) for one outside the range, "-5" among them.
+[[nodiscard]] std::uint32_t ReadCardinal(std::string_view Text);
+[[nodiscard]] std::int64_t ReadCardinal64(std::string_view Text);
 
 // ---------------------------------------------------------------------------
 // Numbers and amounts in words
@@ -140,6 +178,15 @@ enum class Gender { Masculine, Feminine, Neuter };
 // sr-Cyrl)"); empty where HasOrdinals is true.
 [[nodiscard]] std::string NoOrdinalsMessage(Language Lang);
 
+// The settings by the names that ostrilo-convert's options take. Each raises
+// OptionError, with the message ostrilo-convert prints and the option's name
+// ("language", "style", "gender"), for any other name.
+[[nodiscard]] Language LanguageNamed(std::string_view Tag);         // as LanguageTag writes it
+[[nodiscard]] AmountStyle AmountStyleNamed(std::string_view Name);  // "words", "cheque"
+[[nodiscard]] Gender GenderNamed(std::string_view Name);            // "masculine", "feminine", "neuter"
+// Lang, where HasOrdinals; OptionError for "language" elsewhere.
+[[nodiscard]] Language OrdinalLanguage(Language Lang);
+
 class Speller {
  public:
   // Raises OptionError for sr-1250 option words that Windows-1250 cannot
@@ -152,11 +199,13 @@ class Speller {
   // Decimal text read digit for digit: an optional sign, digits with an
   // optional point, an optional exponent ("-12.5", "1e9", "1.5e-3"); the
   // fraction to twelve significant digits, a tie rounded to even; the whole
-  // part from -9223372036854775807 to 9223372036854775807. Blanks before the
-  // number are skipped. Raises Error.
+  // part from -9223372036854775807 to 9223372036854775807. Raises Error.
   [[nodiscard]] std::string Words(std::string_view DecimalText) const;
   // The number alone; raises Error only for -9223372036854775808.
   [[nodiscard]] std::string Words(std::int64_t Number) const;
+  // A binary float would be cut to its whole part: pass decimal text.
+  template <std::floating_point TFloat>
+  std::string Words(TFloat) const = delete;
   // Decimal text taken to the nearest value of the 80-bit extended format
   // first, as the program's windows read it (so "0.1" keeps the binary
   // fraction's digits to twelve significant ones). Raises Error.
@@ -164,13 +213,18 @@ class Speller {
 
   // An amount of money: an optional sign, digits, and a point with one or
   // two digits ("12", "12.5", "12.05"), with its nouns in the forms the
-  // numbers ask for, in the currency of Code (as AmountCurrency takes it). The
-  // options but DecimalSeparator apply. Raises Error for the amount,
-  // OptionError for the currency.
+  // numbers ask for, in the currency of Code (as AmountCurrency takes it: {}
+  // or "" is the language's own). The options but DecimalSeparator apply.
+  // Raises Error for the amount, OptionError for the currency.
   [[nodiscard]] std::string Amount(std::string_view AmountText, std::string_view Code = {},
                                    AmountStyle Style = AmountStyle::Words) const;
-  [[nodiscard]] std::string Amount(std::string_view AmountText, Currency Code,
-                                   AmountStyle Style = AmountStyle::Words) const;
+  // The same in the currency Code. A template, so that {} (which would make
+  // Currency{}, USD) never picks it.
+  template <std::same_as<Currency> TCurrency>
+  [[nodiscard]] std::string Amount(std::string_view AmountText, TCurrency Code,
+                                   AmountStyle Style = AmountStyle::Words) const {
+    return AmountIn(AmountText, Code, Style);
+  }
 
   // The ordinal of Number: its words with the last made ordinal ("twenty
   // first", "one hundredth", "dvadeset prvi", "dvehiljaditi"), in the
@@ -180,8 +234,14 @@ class Speller {
   // The ordinal in digits: "21st", "112th" in English, "21." in Serbian.
   // Raises as Ordinal does.
   [[nodiscard]] std::string OrdinalDigits(std::int64_t Number) const;
+  template <std::floating_point TFloat>
+  std::string Ordinal(TFloat, Gender = Gender::Masculine) const = delete;
+  template <std::floating_point TFloat>
+  std::string OrdinalDigits(TFloat) const = delete;
 
  private:
+  [[nodiscard]] std::string AmountIn(std::string_view AmountText, Currency Code, AmountStyle Style) const;
+
   struct Impl;
   std::unique_ptr<const Impl> FImpl;
 };

@@ -1,17 +1,20 @@
 // The library's front door (ostrilo/ostrilo.h) for JavaScript, through embind.
-// The ES module in package/ checks and fills in the arguments and turns a
-// failure into a thrown Error: a call that fails here gives an empty result and
-// keeps its failure for failed() and takeFailure(), so that no C++ exception
-// and no JavaScript throw crosses the boundary and every C++ object is
-// destroyed in the ordinary way. Options come as plain arguments, not as an
-// object, which each call would have to read property by property.
+// The ES module in package/ checks the JavaScript types of the arguments,
+// fills in the defaults and turns a failure into a thrown Error; every value
+// is judged here, operands as text and settings by their names, so that each
+// message is the one ostrilo-convert prints for the same input. A call that
+// fails here gives an empty result and keeps its failure for failed() and
+// takeFailure(), so that no C++ exception and no JavaScript throw crosses the
+// boundary and every C++ object is destroyed in the ordinary way. Options
+// come as plain arguments, not as an object, which each call would have to
+// read property by property.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <malloc.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -79,10 +82,23 @@ val TakeFailure() {
   return Result;
 }
 
-// The module passes a language as its place in Languages() (checked there),
-// and an option word that is unset (the language's own) as Has... = false.
+// The module passes a language as its place in Languages() (which
+// LanguageIndex gives), and an option word that is unset (the language's own)
+// as Has... = false.
 ostrilo::Language LanguageAt(int Index) {
   return ostrilo::Languages()[static_cast<std::size_t>(Index)];
+}
+
+// The place of the language Tag in Languages(); -1 for a tag of no language,
+// whose failure is kept.
+int LanguageIndex(const std::string& Tag) {
+  return Guarded(
+      [&] {
+        const ostrilo::Language Lang = ostrilo::LanguageNamed(Tag);
+        const auto All = ostrilo::Languages();
+        return static_cast<int>(std::find(All.begin(), All.end(), Lang) - All.begin());
+      },
+      -1);
 }
 
 std::optional<std::string> Optional(bool Has, const std::string& Text) {
@@ -90,14 +106,19 @@ std::optional<std::string> Optional(bool Has, const std::string& Text) {
 }
 
 // Spellers made once for each language and set of options a page uses, as
-// the library intends; a page that keeps changing its options (a separator
-// typed letter by letter) would grow the cache without end, so it is emptied
-// when it is full.
+// the library intends, for every call: the quick way and the others. The
+// language's own options (with or without IgnoreOne), which nearly every
+// call uses, have places of their own, found without a key and kept for
+// good. The others are found by their key; a page that keeps changing its
+// options (a separator typed letter by letter) would grow them without end,
+// so they are dropped when there are too many.
 class TSpellers {
  public:
-  const ostrilo::Speller& Get(ostrilo::Language Lang, const ostrilo::SpellOptions& Options) {
+  const ostrilo::Speller& Get(int Lang, const ostrilo::SpellOptions& Options) {
+    if (Options.Separator == " " && !Options.DecimalSeparator && !Options.Minus)
+      return Own(Lang, Options.IgnoreOne);
     std::string Key;
-    Key += static_cast<char>('0' + static_cast<int>(Lang));
+    Key += static_cast<char>('0' + Lang);
     Key += Options.IgnoreOne ? '1' : '0';
     const auto Add = [&Key](const std::optional<std::string>& Text) {
       Key += Text ? std::to_string(Text->size()) + ':' + *Text : std::string("-");
@@ -106,15 +127,25 @@ class TSpellers {
     Add(Options.Separator);
     Add(Options.DecimalSeparator);
     Add(Options.Minus);
-    const auto Found = FSpellers.find(Key);
-    if (Found != FSpellers.end()) return Found->second;
-    if (FSpellers.size() >= MaxSpellers) FSpellers.clear();
-    return FSpellers.emplace(std::move(Key), ostrilo::Speller(Lang, Options)).first->second;
+    const auto Found = FOthers.find(Key);
+    if (Found != FOthers.end()) return Found->second;
+    if (FOthers.size() >= MaxOthers) FOthers.clear();
+    return FOthers.emplace(std::move(Key), ostrilo::Speller(LanguageAt(Lang), Options)).first->second;
+  }
+
+  // The speller of the language's own options.
+  const ostrilo::Speller& Own(int Lang, bool IgnoreOne) {
+    std::optional<ostrilo::Speller>& Speller =
+        FOwn[(IgnoreOne ? FOwn.size() / 2 : 0) + static_cast<std::size_t>(Lang)];
+    if (!Speller) Speller.emplace(LanguageAt(Lang), ostrilo::SpellOptions{.IgnoreOne = IgnoreOne});
+    return *Speller;
   }
 
  private:
-  static constexpr std::size_t MaxSpellers = 32;
-  std::map<std::string, ostrilo::Speller> FSpellers;
+  static constexpr std::size_t MaxOthers = 32;
+  std::vector<std::optional<ostrilo::Speller>> FOwn =
+      std::vector<std::optional<ostrilo::Speller>>(2 * ostrilo::Languages().size());
+  std::map<std::string, ostrilo::Speller> FOthers;
 };
 
 TSpellers& Spellers() {
@@ -122,8 +153,10 @@ TSpellers& Spellers() {
   return Instance;
 }
 
-std::string ToRoman(double Number) {
-  return ostrilo::ToRoman(static_cast<std::uint32_t>(Number));
+// Number is the text of the operand, read as ostrilo-convert's roman reads
+// it.
+std::string ToRoman(const std::string& Number) {
+  return Guarded([&] { return ostrilo::ToRoman(ostrilo::ReadCardinal(Number)); });
 }
 
 val FromRoman(const std::string& Numeral) {
@@ -137,37 +170,36 @@ std::string Words(const std::string& Text, int Lang, const std::string& Separato
   return Guarded([&] {
     const ostrilo::SpellOptions Options{Separator, IgnoreOne, Optional(HasDecimalSeparator, DecimalSeparator),
                                         Optional(HasMinus, Minus)};
-    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), Options);
+    const ostrilo::Speller& Speller = Spellers().Get(Lang, Options);
     return Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
   });
 }
 
 // Amounts take the options of words but the decimal separator; an empty Code
-// is the language's own currency.
+// is the language's own currency, Style "words" or "cheque". The settings are
+// judged before the amount, as ostrilo-convert judges its options before its
+// operands.
 std::string Amount(const std::string& Text, int Lang, const std::string& Separator, bool IgnoreOne,
-                   bool HasMinus, const std::string& Minus, const std::string& Code, bool Cheque) {
+                   bool HasMinus, const std::string& Minus, const std::string& Code,
+                   const std::string& Style) {
   return Guarded([&] {
-    const ostrilo::SpellOptions Options{Separator, IgnoreOne, std::nullopt, Optional(HasMinus, Minus)};
-    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), Options);
+    const ostrilo::AmountStyle Shape = ostrilo::AmountStyleNamed(Style);
     const ostrilo::Currency Currency = ostrilo::AmountCurrency(LanguageAt(Lang), Code);
-    return Speller.Amount(Text, Currency,
-                          Cheque ? ostrilo::AmountStyle::Cheque : ostrilo::AmountStyle::Words);
+    const ostrilo::SpellOptions Options{Separator, IgnoreOne, std::nullopt, Optional(HasMinus, Minus)};
+    return Spellers().Get(Lang, Options).Amount(Text, Currency, Shape);
   });
 }
 
-// Number is the decimal text of a whole number that the module has checked to
-// be at most 2^63 - 1 (a negative one the library refuses); Gender is 0, 1 or
-// 2 for masculine, feminine and neuter.
+// Number is the text of the operand, read as ostrilo-convert's ordinal reads
+// it; Gender is the name of one.
 std::string Ordinal(const std::string& Number, int Lang, const std::string& Separator, bool IgnoreOne,
-                    int Gender, bool Digits) {
+                    const std::string& Gender, bool Digits) {
   return Guarded([&] {
-    std::int64_t Value = 0;
-    const auto [End, Fault] = std::from_chars(Number.data(), Number.data() + Number.size(), Value);
-    if (Fault != std::errc() || End != Number.data() + Number.size())
-      throw ostrilo::Error("'" + Number + "' is not a whole number");
-    const ostrilo::Speller& Speller = Spellers().Get(LanguageAt(Lang), {Separator, IgnoreOne});
-    return Digits ? Speller.OrdinalDigits(Value)
-                  : Speller.Ordinal(Value, static_cast<ostrilo::Gender>(Gender));
+    const ostrilo::Gender Which = ostrilo::GenderNamed(Gender);
+    (void)ostrilo::OrdinalLanguage(LanguageAt(Lang));
+    const std::int64_t Value = ostrilo::ReadCardinal64(Number);
+    const ostrilo::Speller& Speller = Spellers().Get(Lang, {Separator, IgnoreOne});
+    return Digits ? Speller.OrdinalDigits(Value) : Speller.Ordinal(Value, Which);
   });
 }
 
@@ -214,15 +246,6 @@ bool IsAscii(std::string_view Text) {
   return (High & 0x8080808080808080u) == 0;
 }
 
-const ostrilo::Speller& DefaultSpeller(int Lang, bool IgnoreOne) {
-  const std::size_t Count = ostrilo::Languages().size();
-  static std::vector<std::optional<ostrilo::Speller>> Spellers(2 * Count);
-  std::optional<ostrilo::Speller>& Speller =
-      Spellers[(IgnoreOne ? Count : 0) + static_cast<std::size_t>(Lang)];
-  if (!Speller) Speller.emplace(LanguageAt(Lang), ostrilo::SpellOptions{" ", IgnoreOne});
-  return *Speller;
-}
-
 // Runs Say, keeps its words for the module and gives the answer of the quick
 // functions.
 template <typename TSay>
@@ -260,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* QuickResultSlot() {
 EMSCRIPTEN_KEEPALIVE int QuickWords(int Lang, int IgnoreOne, int Extended, std::size_t Size) {
   const std::string_view Text(Quick().Input.data(), Size);
   return QuickAnswer([&] {
-    const ostrilo::Speller& Speller = DefaultSpeller(Lang, IgnoreOne != 0);
+    const ostrilo::Speller& Speller = Spellers().Own(Lang, IgnoreOne != 0);
     return Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
   });
 }
@@ -270,7 +293,7 @@ EMSCRIPTEN_KEEPALIVE int QuickWords(int Lang, int IgnoreOne, int Extended, std::
 // answers.
 EMSCRIPTEN_KEEPALIVE int QuickWholeWords(int Lang, int IgnoreOne, double Number) {
   return QuickAnswer(
-      [&] { return DefaultSpeller(Lang, IgnoreOne != 0).Words(static_cast<std::int64_t>(Number)); });
+      [&] { return Spellers().Own(Lang, IgnoreOne != 0).Words(static_cast<std::int64_t>(Number)); });
 }
 
 }  // extern "C"
@@ -318,6 +341,7 @@ EMSCRIPTEN_BINDINGS(ostrilo) {
   emscripten::function("ordinal", &Ordinal);
   emscripten::function("readNumber", &ReadNumber);
   emscripten::function("languages", &Languages);
+  emscripten::function("languageIndex", &LanguageIndex);
   emscripten::function("currencies", &Currencies);
   emscripten::function("hasOrdinals", &HasOrdinals);
   emscripten::function("heapInUse", &HeapInUse);

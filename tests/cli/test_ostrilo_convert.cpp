@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -1000,6 +1001,46 @@ TEST(OstriloConvertText, SkipsBlanksAroundEveryOperandAndAByteOrderMarkFirst) {
   // Only the first operand may carry the mark.
   EXPECT_EQ(Convert({"words", "7", Mark + "8"}).Err,
             "ostrilo-convert: words: '" + Mark + "8' is not a valid number\n");
+}
+
+// One rule for the program and the library: an operand with blanks around it
+// gives what the library gives for the same text, and a message names it as
+// the library does.
+TEST(OstriloConvertText, SkipsTheBlanksThatTheLibrarySkips) {
+  const ostrilo::Speller Speller(ostrilo::Language::EnglishUS);
+  const ostrilo::Reader Reader(ostrilo::Language::EnglishUS);
+  const struct {
+    const char* Command;
+    std::function<std::string(const std::string&)> Library;
+    std::vector<std::string> Operands;
+  } Cases[] = {
+      {"roman",
+       [](const std::string& T) { return ostrilo::ToRoman(ostrilo::ReadCardinal(T)); },
+       {"\t 12 \t", " -1 "}},
+      {"words",
+       [&](const std::string& T) { return Speller.Words(T); },
+       {" \t-2.5\t", "\t1.5x ", "\v7", "7\xc2\xa0"}},
+      {"amount", [&](const std::string& T) { return Speller.Amount(T); }, {"1.5 \t", " 1.234"}},
+      {"number",
+       [&](const std::string& T) { return Reader.ReadDecimalText(T); },
+       {" \tseven ", " seven tow\t"}},
+      {"ordinal",
+       [&](const std::string& T) { return Speller.Ordinal(ostrilo::ReadCardinal64(T)); },
+       {" 21\t", "\t1.5 "}},
+  };
+  for (const auto& Case : Cases) {
+    for (const std::string& Operand : Case.Operands) {
+      SCOPED_TRACE(std::string(Case.Command) + " '" + Operand + "'");
+      std::string Expected;
+      try {
+        Expected = Case.Library(Operand) + "\n";
+      } catch (const ostrilo::Error& Error) {
+        Expected = std::string("ostrilo-convert: ") + Case.Command + ": " + Error.what() + "\n";
+      }
+      const TResult R = Convert({Case.Command, Operand});
+      EXPECT_EQ(R.Status == 0 ? R.Out : R.Err, Expected);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
@@ -28,6 +30,39 @@ static_assert(!Scannable<std::string>);
 static_assert(Scannable<std::string&>);
 static_assert(Scannable<const std::string&>);
 static_assert(Scannable<std::string_view>);
+
+// A binary float would be cut to its whole part (12.5 said "twelve"): such a
+// call must not compile, while every integer and text still does.
+template <typename T>
+concept Spoken = requires(const ostrilo::Speller& Speller, T N) {
+  Speller.Words(N);
+};
+template <typename T>
+concept SpokenOrdinal = requires(const ostrilo::Speller& Speller, T N) {
+  Speller.Ordinal(N);
+  Speller.Ordinal(N, ostrilo::Gender::Feminine);
+  Speller.OrdinalDigits(N);
+};
+template <typename T>
+concept Numeral = requires(T N) {
+  ostrilo::ToRoman(N);
+};
+static_assert(!Spoken<double> && !Spoken<float> && !Spoken<long double>);
+static_assert(Spoken<int> && Spoken<std::int64_t> && Spoken<unsigned> && Spoken<const char*> &&
+              Spoken<std::string>);
+static_assert(!SpokenOrdinal<double> && !SpokenOrdinal<float> && SpokenOrdinal<int> &&
+              SpokenOrdinal<std::int64_t>);
+static_assert(!Numeral<double> && !Numeral<float> && Numeral<int> && Numeral<std::uint32_t>);
+
+// Amount's currency by its code or by its value; {} must not pick the value
+// (Currency{} is USD) but mean the language's own, as "" does.
+template <typename TCode>
+concept AmountCode = requires(const ostrilo::Speller& Speller, TCode Code) {
+  Speller.Amount("1", Code);
+  Speller.Amount("1", Code, ostrilo::AmountStyle::Cheque);
+};
+static_assert(AmountCode<ostrilo::Currency> && AmountCode<const char*> && AmountCode<std::string_view>);
+static_assert(!AmountCode<int>);
 
 // The historic component set up as the language's tables say.
 void Install(TNumberToText& Words, Language Lang) {
@@ -76,6 +111,83 @@ TEST(OstriloRoman, BothWays) {
   EXPECT_EQ(ostrilo::FromRoman(""), 0);
   EXPECT_EQ(ostrilo::FromRoman("XIIZ"), std::nullopt);
   EXPECT_EQ(ostrilo::FromRoman(std::string(2147484, 'M')), std::nullopt);
+}
+
+TEST(OstriloRoman, TellsWhyATextIsNoNumeral) {
+  using ostrilo::RomanFault;
+  const std::string Greatest = std::string(2147483, 'M') + "DCXLVII";  // 2147483647
+  const struct {
+    std::string Text;
+    std::int32_t Number;
+    std::optional<RomanFault> Fault;
+  } Cases[] = {
+      {"MCMXCIV", 1994, std::nullopt},
+      {"xLiX", 49, std::nullopt},
+      {"", 0, std::nullopt},
+      {Greatest, 2147483647, std::nullopt},
+      {Greatest.substr(0, Greatest.size() - 1) + "VIII", 0, RomanFault::TooGreat},
+      {std::string(2147484, 'M'), 0, RomanFault::TooGreat},
+      {std::string(2147484, 'M') + "Z", 0, RomanFault::NotALetter},
+      {"XIIZ", 0, RomanFault::NotALetter},
+      {"IV X", 0, RomanFault::NotALetter},
+      {"\xe2\x85\xab", 0, RomanFault::NotALetter},  // U+216B, the numeral twelve as one letter
+      {std::string("X\0I", 3), 0, RomanFault::NotALetter},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Text.substr(0, 20));
+    const ostrilo::RomanReading Read = ostrilo::ReadRoman(Case.Text);
+    EXPECT_EQ(Read.Number, Case.Number);
+    EXPECT_EQ(Read.Fault, Case.Fault);
+    EXPECT_EQ(ostrilo::FromRoman(Case.Text), Case.Fault ? std::nullopt : std::optional(Case.Number));
+  }
+}
+
+TEST(OstriloRoman, ReadsWholeNumbersAsTheCommandReadsThem) {
+  const struct {
+    const char* Text;
+    std::int64_t Cardinal;    // -1: an error
+    std::int64_t Cardinal64;  // -1: an error
+  } Cases[] = {
+      {"0", 0, 0},
+      {"+7", 7, 7},
+      {"-0", 0, 0},
+      {"4294967295", 4294967295, 4294967295},
+      {"$FFFFFFFF", 4294967295, 4294967295},
+      {"0x0000000000000001F", 31, 31},
+      {"x100000000", -1, 4294967296},
+      {"4294967296", -1, 4294967296},
+      {"9223372036854775807", -1, 9223372036854775807},
+      {"$7FFFFFFFFFFFFFFF", -1, 9223372036854775807},
+      {"9223372036854775808", -1, -1},
+      {"-1", -1, -1},
+      {"1.5", -1, -1},
+      {"", -1, -1},
+      {"0x", -1, -1},
+  };
+  const auto Outcome = [](auto Read) -> std::int64_t {
+    try {
+      return static_cast<std::int64_t>(Read());
+    } catch (const ostrilo::Error&) {
+      return -1;
+    }
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Outcome([&] { return ostrilo::ReadCardinal(Case.Text); }), Case.Cardinal) << Case.Text;
+    EXPECT_EQ(Outcome([&] { return ostrilo::ReadCardinal64(Case.Text); }), Case.Cardinal64) << Case.Text;
+  }
+  const auto Message = [](auto Read) {
+    try {
+      (void)Read();
+    } catch (const ostrilo::Error& Error) {
+      return std::string(Error.what());
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(Message([] { return ostrilo::ReadCardinal("1.5"); }), "'1.5' is not a valid integer value");
+  EXPECT_EQ(Message([] { return ostrilo::ReadCardinal("-5x"); }), "'-5x' is not a valid integer value");
+  EXPECT_EQ(Message([] { return ostrilo::ReadCardinal("-5"); }), "'-5' is out of range (0 to 4294967295)");
+  EXPECT_EQ(Message([] { return ostrilo::ReadCardinal64("$8000000000000000"); }),
+            "'$8000000000000000' is out of range (0 to 9223372036854775807)");
 }
 
 // Every language, whole numbers over the whole range and decimal text with
@@ -162,6 +274,19 @@ TEST(OstriloSpeller, ErrorsCarryTheMessagesOfTheCommand) {
   }
   EXPECT_THROW((void)Speller.Amount("1.234"), ostrilo::Error);
   EXPECT_THROW((void)Speller.Amount("1", "RSD"), ostrilo::OptionError);
+}
+
+TEST(OstriloSpeller, AnEmptyCurrencyIsTheLanguagesOwn) {
+  for (const Language Lang : ostrilo::Languages()) {
+    SCOPED_TRACE(ostrilo::LanguageTag(Lang));
+    const ostrilo::Speller Speller(Lang);
+    for (const ostrilo::AmountStyle Style : {ostrilo::AmountStyle::Words, ostrilo::AmountStyle::Cheque}) {
+      const std::string Own = Speller.Amount("12.5", ostrilo::DefaultCurrency(Lang), Style);
+      EXPECT_EQ(Speller.Amount("12.5", {}, Style), Own);
+      EXPECT_EQ(Speller.Amount("12.5", "", Style), Own);
+    }
+  }
+  EXPECT_EQ(ostrilo::Speller(Language::EnglishGB).Amount("2", {}, ostrilo::AmountStyle::Words), "two pounds");
 }
 
 TEST(OstriloSpeller, AmountsInTheirLanguagesCurrencies) {
@@ -396,6 +521,126 @@ TEST(OstriloReader, ReadsBackEveryOrdinalOfTheSpeller) {
           EXPECT_EQ(Read.Canonical(), Speller.Ordinal(N, Gender));
         }
       }
+    }
+  }
+}
+
+// Every reader of text skips the same blanks, spaces and tabs, before and
+// after the text, and names the text without them. Around a number or a
+// numeral (the first text of each reader but those of words, which take
+// Unicode blanks between words too), any other character is read as a part
+// of it.
+TEST(OstriloBlanks, EveryTextIsReadWithoutTheBlanksAroundIt) {
+  const ostrilo::Speller Speller(Language::EnglishUS);
+  const ostrilo::Reader Reader(Language::EnglishUS);
+  using TRead = std::function<std::string(std::string_view)>;
+  const struct {
+    const char* Name;
+    TRead Read;
+    std::vector<std::string> Texts;
+    bool Words = false;
+  } Readers[] = {
+      {"Words",
+       [&](std::string_view T) { return Speller.Words(T); },
+       {"-12.5", "1e9", "12x", "9223372036854775808"}},
+      {"ExtendedWords", [&](std::string_view T) { return Speller.ExtendedWords(T); }, {"0.1", "1e19", "nan"}},
+      {"Amount", [&](std::string_view T) { return Speller.Amount(T); }, {"12.05", "1.234", "ten"}},
+      {"Amount in EUR",
+       [&](std::string_view T) { return Speller.Amount(T, ostrilo::Currency::EUR); },
+       {"-3.1"}},
+      {"ReadRoman",
+       [](std::string_view T) {
+         const ostrilo::RomanReading Read = ostrilo::ReadRoman(T);
+         if (Read.Fault) throw ostrilo::Error("fault " + std::to_string(static_cast<int>(*Read.Fault)));
+         return std::to_string(Read.Number);
+       },
+       {"xii", "XIIZ", "", std::string(2147484, 'M')}},
+      {"Read",
+       [&](std::string_view T) {
+         const ostrilo::ReadResult Read = Reader.Read(T);
+         return Read.DecimalText() + " " + Read.Canonical();
+       },
+       {"twenty-first", "seven tow", "", "two hundred and fifty-three"},
+       true},
+      {"ReadDecimalText",
+       [&](std::string_view T) { return Reader.ReadDecimalText(T); },
+       {"seven", "ten quintillion"},
+       true},
+      {"ReadWords",
+       [](std::string_view T) { return ostrilo::ReadWords(T, Language::EnglishGB).DecimalText(); },
+       {"a thousand"},
+       true},
+      {"ReadCardinal",
+       [](std::string_view T) { return std::to_string(ostrilo::ReadCardinal(T)); },
+       {"$FF", "-1", "1.5"}},
+      {"ReadCardinal64",
+       [](std::string_view T) { return std::to_string(ostrilo::ReadCardinal64(T)); },
+       {"+42"}},
+  };
+  const auto Outcome = [](const TRead& Read, std::string_view Text) {
+    try {
+      return "= " + Read(Text);
+    } catch (const ostrilo::ReadError& Error) {
+      return std::string("read error ") + Error.what() + " " + Error.Word() + " " +
+             std::to_string(Error.Position());
+    } catch (const ostrilo::Error& Error) {
+      return std::string("error ") + Error.what();
+    }
+  };
+  for (const auto& [Name, Read, Texts, Words] : Readers) {
+    for (const std::string& Text : Texts) {
+      SCOPED_TRACE(std::string(Name) + " " + Text.substr(0, 20));
+      const std::string Bare = Outcome(Read, Text);
+      for (const std::string& Around : {" " + Text, Text + "\t", "\t  " + Text + " \t "})
+        EXPECT_EQ(Outcome(Read, Around), Bare);
+      // No other character is a blank: a line feed, a vertical tab, a
+      // no-break space.
+      if (Words || &Text != &Texts.front()) continue;
+      ASSERT_TRUE(Bare.starts_with("= "));
+      for (const std::string& Around : {Text + "\n", "\v" + Text, Text + "\xc2\xa0"})
+        EXPECT_TRUE(Outcome(Read, Around).starts_with("error ")) << Around;
+    }
+  }
+  EXPECT_EQ(ostrilo::WithoutBlanks(" \t x \ty\t "), "x \ty");
+  EXPECT_EQ(ostrilo::WithoutBlanks(" \t "), "");
+  try {
+    (void)Speller.Words("\t 12x ");
+    ADD_FAILURE();
+  } catch (const ostrilo::Error& Error) {
+    EXPECT_STREQ(Error.what(), "'12x' is not a valid number");
+  }
+}
+
+TEST(OstriloSettings, NamesAsTheCommandsOptionsTakeThem) {
+  for (const Language Lang : ostrilo::Languages())
+    EXPECT_EQ(ostrilo::LanguageNamed(ostrilo::LanguageTag(Lang)), Lang);
+  EXPECT_EQ(ostrilo::AmountStyleNamed("cheque"), ostrilo::AmountStyle::Cheque);
+  EXPECT_EQ(ostrilo::AmountStyleNamed("words"), ostrilo::AmountStyle::Words);
+  EXPECT_EQ(ostrilo::GenderNamed("neuter"), ostrilo::Gender::Neuter);
+  EXPECT_EQ(ostrilo::GenderNamed("feminine"), ostrilo::Gender::Feminine);
+  EXPECT_EQ(ostrilo::OrdinalLanguage(Language::SerbianLatin), Language::SerbianLatin);
+  const struct {
+    std::function<void()> Call;
+    const char* Option;
+    const char* Message;
+  } Cases[] = {
+      {[] { (void)ostrilo::LanguageNamed("sr-latn"); }, "language",
+       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+      {[] { (void)ostrilo::LanguageNamed("\x1b"); }, "language",
+       "unknown language '\\x1b' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+      {[] { (void)ostrilo::AmountStyleNamed("Cheque"); }, "style",
+       "unknown style 'Cheque' (words or cheque)"},
+      {[] { (void)ostrilo::GenderNamed(""); }, "gender", "unknown gender '' (masculine, feminine or neuter)"},
+      {[] { (void)ostrilo::OrdinalLanguage(Language::Serbian1250); }, "language",
+       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+  };
+  for (const auto& Case : Cases) {
+    try {
+      Case.Call();
+      ADD_FAILURE() << Case.Message;
+    } catch (const ostrilo::OptionError& Error) {
+      EXPECT_STREQ(Error.what(), Case.Message);
+      EXPECT_EQ(Error.Option(), Case.Option);
     }
   }
 }

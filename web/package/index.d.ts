@@ -52,8 +52,13 @@ export interface ReadResult {
 
 /**
  * A failure of the library, with the message ostrilo-convert prints for the
- * same input. `word` and `position` (1 for the first word) name the word that
- * reads as no number; `option` names a setting the language cannot take.
+ * same input (a number given as a number or a bigint is that input as String()
+ * writes it): every number, amount, numeral or words that do not read, and
+ * every setting that is none (an unknown language, style, gender or currency,
+ * ordinals in a language without them). `word` and `position` (1 for the first
+ * word) name the word that reads as no number; `option` names a setting
+ * ("language", "style", "gender", "currency", "separator", ...). An argument
+ * of the wrong JavaScript type throws TypeError instead.
  */
 export class OstriloError extends Error {
   readonly word?: string;
@@ -64,15 +69,18 @@ export class OstriloError extends Error {
 export interface Ostrilo {
   /** The tags of the six languages, in the library's order. */
   readonly languages: readonly Language[];
-  /** The numeral with the subtractive pairs, 0 to 4294967295 ("" for 0). RangeError outside. */
-  toRoman(number: number): string;
-  /** The number of a numeral read leniently (either case, "IIII" is 4); null for other letters or past 2147483647. */
+  /**
+   * The numeral with the subtractive pairs, 0 to 4294967295 ("" for 0), of a number read as ostrilo-convert's
+   * roman reads it (decimal or hexadecimal text, blanks around it skipped). OstriloError outside.
+   */
+  toRoman(number: number | bigint | string): string;
+  /** The number of a numeral read leniently (either case, "IIII" is 4, blanks around it skipped); null for other letters or past 2147483647. */
   fromRoman(numeral: string): number | null;
   /** The number in words. Throws OstriloError for text that is no number or out of range. */
   words(number: NumberInput, options?: NumberWordOptions): string;
   /** An amount of money ("12", "12.5", "12.05") in words. */
   amount(amount: NumberInput, options?: AmountOptions): string;
-  /** The ordinal of a whole number from 0 to 9223372036854775807. */
+  /** The ordinal of a whole number from 0 to 9223372036854775807, read as ostrilo-convert's ordinal reads it. */
   ordinal(number: number | bigint | string, options?: OrdinalOptions): string;
   /** The number that words say. Throws OstriloError with word and position. */
   readNumber(words: string, options?: { language?: Language }): ReadResult;

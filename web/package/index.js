@@ -22,21 +22,9 @@ export class OstriloError extends Error {
   }
 }
 
-const MaxQuoted = 80;
-
-function quote(value) {
-  const text = String(value);
-  return text.length > MaxQuoted ? `'${text.slice(0, MaxQuoted)}...'` : `'${text}'`;
-}
-
-function list(items) {
-  return items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} or ${items.at(-1)}`;
-}
-
-function oneOf(name, value, allowed) {
-  if (!allowed.includes(value)) throw new RangeError(`unknown ${name} ${quote(value)} (${list(allowed)})`);
-  return value;
-}
+// The arguments' JavaScript types are checked here; their values are judged by
+// the library, which words each message as ostrilo-convert does for the same
+// text: a number goes to it as the text String() writes.
 
 function text(name, value) {
   if (typeof value !== 'string') throw new TypeError(`${name} must be a string`);
@@ -56,20 +44,14 @@ function flag(name, value) {
 // The text of a number given as a string, a number or a bigint.
 function numberText(value) {
   if (typeof value === 'string') return value;
-  if (typeof value === 'bigint' || (typeof value === 'number' && Number.isFinite(value))) return String(value);
-  throw new TypeError('the number must be a string, a finite number or a bigint');
+  if (typeof value === 'bigint' || typeof value === 'number') return String(value);
+  throw new TypeError('the number must be a string, a number or a bigint');
 }
 
-const MaxOrdinal = 9223372036854775807n;
-
-function wholeNumber(value) {
-  let whole;
-  if (typeof value === 'bigint') whole = value;
-  else if (typeof value === 'number' && Number.isSafeInteger(value)) whole = BigInt(value);
-  else if (typeof value === 'string' && /^[+-]?[0-9]+$/.test(value)) whole = BigInt(value);
-  else throw new TypeError(`${quote(value)} is not a whole number`);
-  if (whole > MaxOrdinal) throw new RangeError(`${quote(value)} is out of range (0 to ${MaxOrdinal})`);
-  return whole.toString();
+// The text of a setting's name (a language, a style, a gender), or Fallback
+// where none is given.
+function nameText(name, value, fallback) {
+  return value === undefined || value === null ? fallback : text(name, value);
 }
 
 
@@ -201,14 +183,16 @@ class Ostrilo {
     Object.freeze(this);
   }
 
-  #language(options) {
-    return oneOf('language', options.language ?? 'en-US', this.languages);
-  }
-
-  // The language's place in the library's list.
+  // The language's place in the library's list; the library judges a tag
+  // that is none of its own.
   #languageIndex(options) {
     const index = this.#indexes.get(options.language ?? 'en-US');
-    return index ?? this.languages.indexOf(this.#language(options));
+    return index ?? this.#unwrap(this.#wasm.languageIndex(nameText('language', options.language, 'en-US')));
+  }
+
+  // The tag of the language of the options.
+  #language(options) {
+    return this.languages[this.#languageIndex(options)];
   }
 
   // A result of the binding, or the failure it kept thrown.
@@ -218,10 +202,7 @@ class Ostrilo {
   }
 
   toRoman(number) {
-    if (!Number.isInteger(number) || number < 0 || number > 4294967295) {
-      throw new RangeError(`${quote(number)} is out of range (0 to 4294967295)`);
-    }
-    return this.#wasm.toRoman(number);
+    return this.#unwrap(this.#wasm.toRoman(numberText(number)));
   }
 
   fromRoman(numeral) {
@@ -280,28 +261,19 @@ class Ostrilo {
         minus !== null,
         minus ?? '',
         optionalText('currency', options.currency) ?? '',
-        oneOf('style', options.style ?? 'words', ['words', 'cheque']) === 'cheque',
+        nameText('style', options.style, 'words'),
       ),
     );
   }
 
   ordinal(number, options = {}) {
-    const language = this.#language(options);
-    const genders = ['masculine', 'feminine', 'neuter'];
-    const gender = genders.indexOf(oneOf('gender', options.gender ?? 'masculine', genders));
+    const language = this.#languageIndex(options);
+    const gender = nameText('gender', options.gender, 'masculine');
     const digits = flag('digits', options.digits);
     const separator = optionalText('separator', options.separator) ?? ' ';
     const ignoreOne = flag('ignoreOne', options.ignoreOne);
-    const whole = wholeNumber(number);
-    if (!this.#wasm.hasOrdinals(language)) {
-      const spoken = list(this.languages.filter((tag) => this.#wasm.hasOrdinals(tag)));
-      throw new OstriloError({
-        error: `no ordinals in the tables of ${language} (ordinals are spoken in ${spoken})`,
-        option: 'language',
-      });
-    }
-    const index = this.languages.indexOf(language);
-    return this.#unwrap(this.#wasm.ordinal(whole, index, separator, ignoreOne, gender, digits));
+    const whole = numberText(number);
+    return this.#unwrap(this.#wasm.ordinal(whole, language, separator, ignoreOne, gender, digits));
   }
 
   readNumber(words, options = {}) {

@@ -51,7 +51,7 @@ describe('Roman numerals', () => {
   });
 
   it('reads what decimal reads, and null where decimal fails', () => {
-    const numerals = ['mcmxciv', 'MCMXCIV', 'IIII', 'IC', 'MMMMM', 'xLiX', 'ABC', 'IV X', 'Ⅻ', 'M'.repeat(2147483)];
+    const numerals = ['mcmxciv', 'MCMXCIV', 'IIII', 'IC', 'MMMMM', 'xLiX', 'ABC', 'IV X', 'Ⅻ', ' XII\t', 'M'.repeat(2147483)];
     numerals.push('M'.repeat(2147484));
     const native = convertAll(['decimal'], numerals);
     numerals.forEach((numeral, i) => {
@@ -60,10 +60,11 @@ describe('Roman numerals', () => {
     assert.equal(o.fromRoman(''), 0);
   });
 
-  it('refuses numbers outside 0 to 4294967295', () => {
-    for (const bad of [-1, 4294967296, 1.5, NaN, '12']) {
-      assert.throws(() => o.toRoman(bad), RangeError, String(bad));
-    }
+  it('reads its number as roman reads the same text, and refuses what roman refuses', () => {
+    const numbers = [-1, 4294967296, 1.5, NaN, Infinity, 1e21, -0, 12n, '12', ' 0x1F\t', '$ff', 'abc', ''];
+    same(['roman'], numbers, (n) => o.toRoman(n));
+    assert.throws(() => o.toRoman(1.5), OstriloError);
+    assert.throws(() => o.toRoman({}), TypeError);
     assert.throws(() => o.fromRoman(12), TypeError);
   });
 });
@@ -116,7 +117,7 @@ describe('words', () => {
   });
 
   it('reads text of any length and any letters', () => {
-    const texts = ['0.' + '0'.repeat(200) + '1', '1'.repeat(300), ' 12', '١٢', 'dvanaest', '12\u00a0', '5'];
+    const texts = ['0.' + '0'.repeat(200) + '1', '1'.repeat(300), ' 12', '\t-12.5 \t', '١٢', 'dvanaest', '12\u00a0', '5'];
     same(['words', '--language', 'sr-Cyrl'], texts, (t) => o.words(t, { language: 'sr-Cyrl' }));
   });
 });
@@ -184,6 +185,28 @@ describe('errors', () => {
     [() => o.readNumber('two hundred foo', { language: 'en-GB' }), ['number', '--language', 'en-GB'], 'two hundred foo'],
     [() => o.readNumber('', { language: 'en-US' }), ['number'], ''],
     [() => o.readNumber('dva sto', { language: 'sr-Latn' }), ['number', '--language', 'sr-Latn'], 'dva sto'],
+    [() => o.readNumber(' two foo\t'), ['number'], ' two foo\t'],
+    [() => o.words(' 12x\t'), ['words'], ' 12x\t'],
+    [() => o.words(NaN), ['words'], 'NaN'],
+    [() => o.words(-Infinity, { extended: true }), ['words', '--extended'], '-Infinity'],
+    [() => o.amount(' 1.234 '), ['amount'], ' 1.234 '],
+    [() => o.toRoman(1.5), ['roman'], '1.5'],
+    [() => o.toRoman(-1), ['roman'], '-1'],
+    [() => o.toRoman(4294967296), ['roman'], '4294967296'],
+    [() => o.ordinal(1.5), ['ordinal'], '1.5'],
+    [() => o.ordinal(-5), ['ordinal'], '-5'],
+    [() => o.ordinal(9223372036854775808n), ['ordinal'], '9223372036854775808'],
+    [() => o.ordinal('$8000000000000000', { digits: true }), ['ordinal', '--digits'], '$8000000000000000'],
+    // Settings that are none, as the options say it.
+    [() => o.words('1', { language: 'de' }), ['words', '--language', 'de'], '1'],
+    [() => o.words('1', { language: 'sr-latn', separator: '_' }), ['words', '--language', 'sr-latn'], '1'],
+    [() => o.readNumber('one', { language: 'en' }), ['number', '--language', 'en'], 'one'],
+    [() => o.currencies('de'), ['amount', '--language', 'de'], '1'],
+    [() => o.amount('1', { style: 'fancy' }), ['amount', '--style', 'fancy'], '1'],
+    [() => o.amount('1', { currency: 'usd' }), ['amount', '--currency', 'usd'], '1'],
+    [() => o.ordinal(1, { gender: 'plural' }), ['ordinal', '--gender', 'plural'], '1'],
+    [() => o.ordinal(1, { language: 'sr-1250' }), ['ordinal', '--language', 'sr-1250'], '1'],
+    [() => o.ordinal(1.5, { language: 'sr', gender: 'x' }), ['ordinal', '--language', 'sr', '--gender', 'x'], '1.5'],
   ];
 
   it('throws OstriloError with the message that ostrilo-convert prints', () => {
@@ -230,12 +253,18 @@ describe('errors', () => {
     assert.throws(() => o.ordinal(-5), (error) => error instanceof OstriloError && /negative|-5/.test(error.message));
   });
 
-  it('refuses arguments of the wrong kind before the library sees them', () => {
-    assert.throws(() => o.words('1', { language: 'de' }), /unknown language 'de' \(en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl\)/);
-    assert.throws(() => o.amount('1', { style: 'fancy' }), /unknown style 'fancy' \(words or cheque\)/);
-    assert.throws(() => o.ordinal(1, { gender: 'plural' }), RangeError);
-    assert.throws(() => o.ordinal(1.5), TypeError);
-    assert.throws(() => o.ordinal(9223372036854775808n), RangeError);
+  it('names the setting that is none', () => {
+    assert.throws(() => o.words('1', { language: 'de' }), (error) => error.option === 'language');
+    assert.throws(() => o.amount('1', { style: 'fancy' }), (error) => error.option === 'style');
+    assert.throws(() => o.ordinal(1, { gender: 'plural' }), (error) => error.option === 'gender');
+    assert.throws(() => o.ordinal(1, { language: 'sr' }), (error) => error.option === 'language');
+  });
+
+  it('refuses arguments of the wrong JavaScript type before the library sees them', () => {
+    assert.throws(() => o.ordinal(1, { gender: 1 }), TypeError);
+    assert.throws(() => o.ordinal({}), TypeError);
+    assert.throws(() => o.amount('1', { style: true }), TypeError);
+    assert.throws(() => o.words('1', { language: 7 }), TypeError);
     assert.throws(() => o.words({}), TypeError);
     assert.throws(() => o.words('1', { ignoreOne: 'yes' }), TypeError);
     assert.throws(() => o.readNumber(253), TypeError);
