@@ -1,95 +1,83 @@
 // An amount in words beside the words of a whole number of the same digits:
-// "12345.67" against the component's Text of 1234567, in US English and in
-// standard Serbian (Latin). The amount names two counts and their nouns; the
-// bound names one count of seven digits. The speller made once must stay
-// within 1.3 times the bound; AmountToText, which indexes the tables on each
-// call, is shown beside them.
+// "12345.67" against the component's Text of 1234567, in US English, British
+// English and standard Serbian (Latin). The amount names two counts and their
+// nouns; the bound names one count of seven digits. The speller made once
+// must stay within 1.3 times the bound; AmountToText, which indexes the
+// tables on each call, is shown beside them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "conversion/Amount.h"
-#include "conversion/SerbianStandard.h"
 
 namespace {
 
-enum TTongue { EnglishUS, SerbianLatin, EnglishBritish };
+using ostrilo::Language;
 
-void Prepare(TNumberToText& Words, TTongue Tongue) {
-  if (Tongue == SerbianLatin) UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
-  if (Tongue == EnglishBritish) Words.SetLanguage(nlEnglishBritish);
+// The money words of the language's default currency, as its Speller's
+// amounts use them.
+const TMoneyWords& Money(Language Lang, ostrilo::Currency Code) {
+  return *MoneyWords(Lang, Code);
 }
-
-const TMoneyWords& Money(TTongue Tongue) {
-  switch (Tongue) {
-    case SerbianLatin:
-      return *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD);
-    case EnglishBritish:
-      return *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
-    case EnglishUS:
-      break;
-  }
-  return *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::USD);
+const TMoneyWords& Money(Language Lang) {
+  return Money(Lang, ostrilo::DefaultCurrency(Lang));
 }
 
 const TAmount Amount = {false, 12345, 67};
 
+// Times Say, which gives a text, once per iteration.
+template <typename TSay>
+void Repeat(benchmark::State& State, TSay Say) {
+  for (auto _ : State) {
+    std::string Text = Say();
+    benchmark::DoNotOptimize(Text.data());
+  }
+}
+
 // Bound: the component's words of 1234567.
-void BM_Amount_WholeWords(benchmark::State& State, TTongue Tongue) {
-  TNumberToText Words(nullptr);
-  Prepare(Words, Tongue);
+void BM_Amount_WholeWords(benchmark::State& State, Language Lang) {
+  bench::TEngineWords Words(Lang);
   Words.SetNumber(1234567);
-  for (auto _ : State) {
-    std::string Text = Words.Text();
-    benchmark::DoNotOptimize(Text.data());
-  }
+  Repeat(State, [&] { return Words.Text(); });
 }
-BENCHMARK_CAPTURE(BM_Amount_WholeWords, en_US, EnglishUS);
-BENCHMARK_CAPTURE(BM_Amount_WholeWords, sr_Latn, SerbianLatin);
-BENCHMARK_CAPTURE(BM_Amount_WholeWords, en_GB, EnglishBritish);
+BENCHMARK_CAPTURE(BM_Amount_WholeWords, en_US, Language::EnglishUS);
+BENCHMARK_CAPTURE(BM_Amount_WholeWords, sr_Latn, Language::SerbianLatin);
+BENCHMARK_CAPTURE(BM_Amount_WholeWords, en_GB, Language::EnglishGB);
 
-void BM_Amount_Speller(benchmark::State& State, TTongue Tongue) {
-  TNumberToText Words(nullptr);
-  Prepare(Words, Tongue);
-  const TAmountSpeller Speller(Words, Money(Tongue));
-  for (auto _ : State) {
-    std::string Text = Speller.Text(Amount, TAmountStyle::Words);
-    benchmark::DoNotOptimize(Text.data());
-  }
+void BM_Amount_Speller(benchmark::State& State, Language Lang) {
+  bench::TEngineWords Words(Lang);
+  const TAmountSpeller Speller(Words, Money(Lang));
+  Repeat(State, [&] { return Speller.Text(Amount, TAmountStyle::Words); });
 }
-BENCHMARK_CAPTURE(BM_Amount_Speller, en_US, EnglishUS);
-BENCHMARK_CAPTURE(BM_Amount_Speller, sr_Latn, SerbianLatin);
-BENCHMARK_CAPTURE(BM_Amount_Speller, en_GB, EnglishBritish);
+BENCHMARK_CAPTURE(BM_Amount_Speller, en_US, Language::EnglishUS);
+BENCHMARK_CAPTURE(BM_Amount_Speller, sr_Latn, Language::SerbianLatin);
+BENCHMARK_CAPTURE(BM_Amount_Speller, en_GB, Language::EnglishGB);
 
-void BM_Amount_AmountToText(benchmark::State& State, TTongue Tongue) {
-  TNumberToText Words(nullptr);
-  Prepare(Words, Tongue);
-  const TMoneyWords& Currency = Money(Tongue);
-  for (auto _ : State) {
-    std::string Text = AmountToText(Words, Currency, Amount, TAmountStyle::Words);
-    benchmark::DoNotOptimize(Text.data());
-  }
+void BM_Amount_AmountToText(benchmark::State& State, Language Lang) {
+  bench::TEngineWords Words(Lang);
+  const TMoneyWords& Currency = Money(Lang);
+  Repeat(State, [&] { return AmountToText(Words, Currency, Amount, TAmountStyle::Words); });
 }
-BENCHMARK_CAPTURE(BM_Amount_AmountToText, en_US, EnglishUS);
-BENCHMARK_CAPTURE(BM_Amount_AmountToText, sr_Latn, SerbianLatin);
+BENCHMARK_CAPTURE(BM_Amount_AmountToText, en_US, Language::EnglishUS);
+BENCHMARK_CAPTURE(BM_Amount_AmountToText, sr_Latn, Language::SerbianLatin);
 
 // Making a speller: its copy of the tables and their lookups, the small
 // numbers spelled in advance.
-void BM_Amount_MakeSpeller(benchmark::State& State, TTongue Tongue) {
-  TNumberToText Words(nullptr);
-  Prepare(Words, Tongue);
+void BM_Amount_MakeSpeller(benchmark::State& State, Language Lang) {
+  bench::TEngineWords Words(Lang);
   for (auto _ : State) {
-    TAmountSpeller Speller(Words, Money(Tongue));
+    TAmountSpeller Speller(Words, Money(Lang));
     benchmark::DoNotOptimize(&Speller);
   }
 }
-BENCHMARK_CAPTURE(BM_Amount_MakeSpeller, en_US, EnglishUS);
+BENCHMARK_CAPTURE(BM_Amount_MakeSpeller, en_US, Language::EnglishUS);
 
 // A speller of other money from one already made: the words are shared.
 void BM_Amount_MakeSpellerOfOtherMoney(benchmark::State& State) {
   TNumberToText Words(nullptr);
-  const TAmountSpeller Dollars(Words, Money(EnglishUS));
-  const TMoneyWords& Euros = *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::EUR);
+  const TAmountSpeller Dollars(Words, Money(Language::EnglishUS));
+  const TMoneyWords& Euros = Money(Language::EnglishUS, ostrilo::Currency::EUR);
   for (auto _ : State) {
     TAmountSpeller Speller(Dollars, Euros);
     benchmark::DoNotOptimize(&Speller);

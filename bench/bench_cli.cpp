@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "BenchSupport.h"
 #include "conversion/NumberConvert.h"
 
 extern char** environ;
@@ -28,17 +28,6 @@ extern char** environ;
 namespace {
 
 constexpr int Count = 1'000'000;
-
-// The numbers 1 to one million, as the library takes them and as lines of text.
-const std::vector<long double>& Numbers() {
-  static const std::vector<long double> Values = [] {
-    std::vector<long double> Result;
-    Result.reserve(Count);
-    for (int I = 1; I <= Count; ++I) Result.push_back(I);
-    return Result;
-  }();
-  return Values;
-}
 
 // Text into a file that is removed when the benchmarks end; Name is a
 // mkstemp pattern.
@@ -66,13 +55,9 @@ const char* InputPath() {
 // The same numbers in British English words, one a line.
 const char* WordsPath() {
   static const char* Path = [] {
-    TNumberToText Words(nullptr);
-    Words.SetLanguage(nlEnglishBritish);
     std::string Text;
-    for (const long double Number : Numbers()) {
-      Words.SetNumber(Number);
-      Text += Words.Text() + "\n";
-    }
+    for (const std::string& Words : bench::WordsOfOneTo(ostrilo::Language::EnglishGB, Count))
+      Text += Words + "\n";
     std::atexit([] { std::remove(WordsName); });
     return Written(WordsName, Text);
   }();
@@ -84,9 +69,7 @@ double LibrarySeconds = 0;
 double LibraryCpuSeconds = 0;
 
 double ThreadCpuSeconds() {
-  timespec Now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-  return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+  return bench::ThreadNanoseconds() * 1e-9;
 }
 
 double Seconds(const timeval& Time) {
@@ -94,19 +77,13 @@ double Seconds(const timeval& Time) {
 }
 
 void BM_Words_Library_OneMillion(benchmark::State& State) {
-  TNumberToText Words(nullptr);
-  Words.SetLanguage(nlEnglishBritish);
+  bench::TEngineWords Words(ostrilo::Language::EnglishGB);
   double Total = 0;
   double Cpu = 0;
   for (auto _ : State) {
     const auto Start = std::chrono::steady_clock::now();
     const double CpuStart = ThreadCpuSeconds();
-    std::size_t Bytes = 0;
-    for (const long double Number : Numbers()) {
-      Words.SetNumber(Number);
-      Bytes += Words.Text().size();
-    }
-    benchmark::DoNotOptimize(Bytes);
+    benchmark::DoNotOptimize(bench::SpeakOneTo(Words, Count));
     Cpu += ThreadCpuSeconds() - CpuStart;
     Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   }

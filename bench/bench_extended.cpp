@@ -7,7 +7,6 @@
 // theirs_ns: the native one) and their ratio. TExtended is the native type
 // on x86-64 unless the portable one is as fast.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,36 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "conversion/Extended.h"
 #include "conversion/internal/SplitNumber.h"
 
 #if OSTRILO_NATIVE_EXTENDED
 
 namespace {
-
-double ThreadNanoseconds() {
-  timespec Now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-  return static_cast<double>(Now.tv_sec) * 1e9 + static_cast<double>(Now.tv_nsec);
-}
-
-template <typename TOurs, typename TTheirs>
-void Alternate(benchmark::State& State, std::size_t Count, TOurs Ours, TTheirs Theirs) {
-  double OursTime = 0, TheirsTime = 0;
-  for (auto _ : State) {
-    const double Start = ThreadNanoseconds();
-    Ours();
-    const double Middle = ThreadNanoseconds();
-    Theirs();
-    const double End = ThreadNanoseconds();
-    OursTime += Middle - Start;
-    TheirsTime += End - Middle;
-  }
-  const double Items = static_cast<double>(State.iterations()) * static_cast<double>(Count);
-  State.counters["ours_ns"] = OursTime / Items;
-  State.counters["theirs_ns"] = TheirsTime / Items;
-  State.counters["ratio"] = OursTime / TheirsTime;
-}
 
 // One input in both types: the decimal text, its nearest long double and the
 // same bits as a TExtended80.
@@ -65,7 +41,8 @@ std::vector<TInput> MakeInputs(bool Fractions) {
     Text += std::to_string(Random() % 1000000000000000000u >> (Random() % 60));
     if (Fractions || Random() % 2 == 0) {
       Text += ".";
-      for (int I = 1 + static_cast<int>(Random() % 12); I > 0; --I) Text += static_cast<char>('0' + Random() % 10);
+      for (int I = 1 + static_cast<int>(Random() % 12); I > 0; --I)
+        Text += static_cast<char>('0' + Random() % 10);
     }
     const long double Native = std::strtold(Text.c_str(), nullptr);
     uint64_t Significand;
@@ -86,7 +63,7 @@ const std::vector<TInput>& Inputs(bool Fractions) {
 
 void BM_SplitNumber_PortableVersusNative(benchmark::State& State, bool Fractions) {
   const auto& All = Inputs(Fractions);
-  Alternate(
+  bench::Alternate(
       State, All.size(),
       [&] {
         for (const TInput& Input : All) {
@@ -106,7 +83,7 @@ BENCHMARK_CAPTURE(BM_SplitNumber_PortableVersusNative, Fractions, true)->Iterati
 
 void BM_ReadDecimal_PortableVersusStrtold(benchmark::State& State) {
   const auto& All = Inputs(true);
-  Alternate(
+  bench::Alternate(
       State, All.size(),
       [&] {
         for (const TInput& Input : All) {

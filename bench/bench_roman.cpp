@@ -12,6 +12,13 @@
 
 namespace {
 
+// The sum of the bytes of Text: the plainest work over them, the bound of
+// reading them.
+uint64_t ByteSum(const std::string& Text) {
+  return std::accumulate(Text.begin(), Text.end(), uint64_t{0},
+                         [](uint64_t Sum, char C) { return Sum + static_cast<unsigned char>(C); });
+}
+
 constexpr uint32_t Largest = 4294967295u;
 constexpr std::size_t LargestLength = 4294972;  // 4294967 M and CCXCV
 
@@ -64,10 +71,7 @@ BENCHMARK(BM_RomanToNumber_TenMillion);
 void BM_ByteSum_TenMillion(benchmark::State& State) {
   const std::string& Text = TenMillionLetters();
   for (auto _ : State) {
-    const uint64_t Sum = std::accumulate(Text.begin(), Text.end(), uint64_t{0}, [](uint64_t A, char C) {
-      return A + static_cast<unsigned char>(C);
-    });
-    benchmark::DoNotOptimize(Sum);
+    benchmark::DoNotOptimize(ByteSum(Text));
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
 }
@@ -103,12 +107,7 @@ BENCHMARK(BM_RomanToNumber_1To15Letters);
 void BM_ByteSum_1To15Letters(benchmark::State& State) {
   const auto& Numerals = DialogNumerals();
   for (auto _ : State) {
-    for (const std::string& Numeral : Numerals) {
-      const unsigned Sum = std::accumulate(Numeral.begin(), Numeral.end(), 0u, [](unsigned A, char C) {
-        return A + static_cast<unsigned char>(C);
-      });
-      benchmark::DoNotOptimize(Sum);
-    }
+    for (const std::string& Numeral : Numerals) benchmark::DoNotOptimize(ByteSum(Numeral));
   }
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Numerals.size()));
 }

@@ -2,14 +2,13 @@
 // integers of every magnitude below 10^18, both signs, and some fractions.
 // ICU's result is left as its own UTF-16 string, with no conversion.
 #include <benchmark/benchmark.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "conversion/NumberConvert.h"
 
 namespace {
@@ -27,15 +26,12 @@ const std::vector<TSample>& Samples() {
   static const std::vector<TSample> Result = [] {
     std::mt19937_64 Random(2026);
     std::vector<TSample> Samples;
-    int64_t Powers[19] = {1};
-    for (int I = 1; I < 19; ++I) Powers[I] = Powers[I - 1] * 10;
     while (Samples.size() < 4096) {
       const std::size_t Slot = Samples.size() % 16;
       const int Digits = Slot < 15 ? static_cast<int>(Slot) + 1 : 16 + static_cast<int>(Random() % 4);
       const bool Negative = Random() % 4 == 0;
       if (Digits <= 18) {
-        const int64_t Low = Digits == 1 ? 0 : Powers[Digits - 1];
-        int64_t N = Low + static_cast<int64_t>(Random() % static_cast<uint64_t>(Powers[Digits] - Low));
+        int64_t N = bench::WithDigits(Random, Digits);
         if (Negative) N = -N;
         Samples.push_back({static_cast<long double>(N), true, N, 0});
       } else {
@@ -67,19 +63,15 @@ BENCHMARK(BM_Text_EnglishUS);
 // Peer: ICU's rule-based spell-out, the same numbers (int64 or double).
 void BM_IcuSpellOut_enUS(benchmark::State& State) {
   const auto& Numbers = Samples();
-  UErrorCode Status = U_ZERO_ERROR;
-  icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale("en_US"), Status);
-  if (U_FAILURE(Status)) {
-    State.SkipWithError(u_errorName(Status));
-    return;
-  }
+  const auto Format = bench::IcuSpellOut(State);
+  if (!Format) return;
   for (auto _ : State) {
     for (const TSample& Sample : Numbers) {
       icu::UnicodeString Text;
       if (Sample.Whole)
-        Format.format(Sample.Integer, Text);
+        Format->format(Sample.Integer, Text);
       else
-        Format.format(Sample.Fraction, Text);
+        Format->format(Sample.Fraction, Text);
       benchmark::DoNotOptimize(Text.getBuffer());
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "conversion/NumberConvert.h"
 #include "conversion/WordsReader.h"
 
@@ -14,39 +15,20 @@ namespace {
 constexpr int Count = 1'000'000;
 
 const std::vector<std::string>& Texts() {
-  static const std::vector<std::string> Result = [] {
-    TNumberToText Words(nullptr);
-    Words.SetLanguage(nlEnglishBritish);
-    std::vector<std::string> Texts;
-    Texts.reserve(Count);
-    for (int I = 1; I <= Count; ++I) {
-      Words.SetNumber(I);
-      Texts.push_back(Words.Text());
-    }
-    return Texts;
-  }();
+  static const std::vector<std::string> Result = bench::WordsOfOneTo(ostrilo::Language::EnglishGB, Count);
   return Result;
 }
 
 void BM_Text_BritishOneMillion(benchmark::State& State) {
-  TNumberToText Words(nullptr);
-  Words.SetLanguage(nlEnglishBritish);
-  for (auto _ : State) {
-    std::size_t Bytes = 0;
-    for (int I = 1; I <= Count; ++I) {
-      Words.SetNumber(I);
-      Bytes += Words.Text().size();
-    }
-    benchmark::DoNotOptimize(Bytes);
-  }
+  bench::TEngineWords Words(ostrilo::Language::EnglishGB);
+  for (auto _ : State) benchmark::DoNotOptimize(bench::SpeakOneTo(Words, Count));
   State.SetItemsProcessed(State.iterations() * Count);
 }
 BENCHMARK(BM_Text_BritishOneMillion)->Unit(benchmark::kMillisecond);
 
 void BM_WordsReader_BritishOneMillion(benchmark::State& State) {
   const std::vector<std::string>& Input = Texts();
-  TNumberToText Words(nullptr);
-  Words.SetLanguage(nlEnglishBritish);
+  bench::TEngineWords Words(ostrilo::Language::EnglishGB);
   const TWordsReader Reader(Words);
   for (auto _ : State) {
     int64_t Sum = 0;

@@ -64,7 +64,7 @@ def main():
     rows = []  # (what, ours, against, our figure, their figure, as text)
 
     core = google_benchmark(os.path.join(bench, "ostrilo_bench"),
-                            "Largest|SameLength|TenMillion|1To15Letters|EnglishUS|enUS|1To4999|BritishOneMillion",
+                            "Largest|SameLength|TenMillion|1To15Letters|BM_Text_EnglishUS|IcuSpellOut|1To4999|BritishOneMillion",
                             arguments.repetitions)
     rows.append(("Roman numeral of 4294967295", "NumberToRoman", "fill a string of its length",
                  core["BM_NumberToRoman_Largest"], core["BM_FillString_SameLength"], duration))
@@ -79,27 +79,31 @@ def main():
                  core["BM_Text_EnglishUS"] / per_number, core["BM_IcuSpellOut_enUS"] / per_number, duration))
     rows.append(("read a million texts back (1..10^6)", "TWordsReader (en-GB)", "Text of the same numbers",
                  core["BM_WordsReader_BritishOneMillion"], core["BM_Text_BritishOneMillion"], duration))
-    # The front door's speller, each side timed in alternating rounds.
-    program = os.path.join(bench, "ostrilo_bench")
-    ours = google_benchmark_counter(program, "Versus", "ours_ns", arguments.repetitions)
-    theirs = google_benchmark_counter(program, "Versus", "theirs_ns", arguments.repetitions)
-    for name, what, mine, peer in (
-            ("BM_SpellerVersusIcu_EnglishUS", "words of an int64 (200,000, 1..18 digits)",
-             "Speller::Words (en-US)", "ICU spell-out en_US"),
-            ("BM_SpellerVersusText/EnglishUS", "words of an int64 (200,000, 1..18 digits)",
-             "Speller::Words (en-US)", "the component's Text"),
-            ("BM_SpellerVersusText/Serbian", "words of an int64 (200,000, 1..18 digits)",
-             "Speller::Words (sr)", "the component's Text"),
-            ("BM_FractionVersusWhole/EnglishUS", "\"12345.67\" beside \"1234567\"",
-             "Speller::Words (en-US)", "the whole number"),
-            ("BM_FractionVersusWhole/SerbianLatin", "\"12345.67\" beside \"1234567\"",
-             "Speller::Words (sr-Latn)", "the whole number"),
-            ("BM_AmountVersusWhole/EnglishUS", "amount \"12345.67\" beside \"1234567\"",
-             "Speller::Amount (en-US)", "the whole number's words"),
-            ("BM_AmountVersusWhole/SerbianLatin", "amount \"12345.67\" beside \"1234567\"",
-             "Speller::Amount (sr-Latn)", "the whole number's words")):
-        key = next(k for k in ours if k.startswith(name))
-        rows.append((what, mine, peer, ours[key], theirs[key], duration))
+    # The pairs timed in alternating rounds within one benchmark (the counters
+    # ours_ns and theirs_ns of bench::Alternate): both figures of a row come
+    # from the same run of the same process.
+    versus = median_runs(os.path.join(bench, "ostrilo_bench"), "Versus", arguments.repetitions)
+    int64 = "words of an int64 (200,000, 1..18 digits, 1/8 negative)"
+    pairs = [("BM_SpellerVersusIcu_EnglishUS", int64, "Speller::Words (en-US)", "ICU spell-out en_US"),
+             ("BM_SpellerVersusText/EnglishUS", int64, "Speller::Words (en-US)", "the component's Text"),
+             ("BM_SpellerVersusText/Serbian", int64, "Speller::Words (sr)", "the component's Text")]
+    for tag in ("en-US", "en-GB", "sr-Latn", "sr-Cyrl"):
+        pairs.append(("BM_FractionVersusWhole/" + tag, "fraction \"12345.67\" beside \"1234567\"",
+                      "Speller::Words (%s)" % tag, "the whole number's words"))
+        pairs.append(("BM_AmountVersusWhole/" + tag, "amount \"12345.67\" beside \"1234567\"",
+                      "Speller::Amount (%s)" % tag, "the whole number's words"))
+    # Built only where long double is the x87 format.
+    extended = [("BM_SplitNumber_PortableVersusNative/Mixed", "SplitNumber (100,000, half with decimals)",
+                 "TExtended80", "long double"),
+                ("BM_SplitNumber_PortableVersusNative/Fractions", "SplitNumber (100,000 with decimals)",
+                 "TExtended80", "long double"),
+                ("BM_ReadDecimal_PortableVersusStrtold", "decimal text to 80 bits (100,000)",
+                 "StringToExtended80", "strtold")]
+    for name, what, mine, peer in pairs + extended:
+        run = next((run for key, run in versus.items() if key == name or key.startswith(name + "/")), None)
+        if run is None and (name, what, mine, peer) in extended:
+            continue
+        rows.append((what, mine, peer, run["ours_ns"], run["theirs_ns"], duration))
     # The programs' own processor time (user and system), from their runs.
     programs = google_benchmark_counter(os.path.join(bench, "ostrilo_bench_cli"), "OneMillion", "cpu_ms",
                                         arguments.repetitions)

@@ -3,14 +3,15 @@
 // npm package's over 100,000 numbers of 1 to 15 digits in US English, given as
 // numbers (as n2words takes them) and as their decimal texts, all timed in
 // alternating rounds so that a busy neighbour slows each alike.
-//   node bench/web.mjs PACKAGE_DIR N2WORDS_EN_US_MODULE
-// PACKAGE_DIR holds the package's files (index.js, ostrilo-wasm.js and .wasm).
-import { readFileSync } from 'node:fs';
+//   node bench/web.mjs PACKAGE_DIR N2WORDS_EN_US_MODULE [TARBALL]
+// PACKAGE_DIR holds the package's files (index.js, ostrilo-wasm.js and .wasm);
+// TARBALL, npm pack's gzipped tarball of the package, adds its size.
+import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const [packageDir, n2wordsPath] = process.argv.slice(2);
+const [packageDir, n2wordsPath, tarball] = process.argv.slice(2);
 const { load } = await import(pathToFileURL(join(packageDir, 'index.js')).href);
 const { toCardinal } = await import(pathToFileURL(n2wordsPath).href);
 const o = await load();
@@ -56,9 +57,13 @@ for (let round = 0; round < rounds; round++) {
 const perCall = (ns) => (ns / (rounds * numbers.length)).toFixed(0);
 
 const row = (name, value, peer, ratio) =>
-  console.log(`${name.padEnd(44)} ${String(value).padStart(12)} ${String(peer).padStart(12)} ${ratio.padStart(8)}`);
-console.log(`${'JavaScript library'.padEnd(44)} ${'ours'.padStart(12)} ${'peer/bound'.padStart(12)} ${'ratio'.padStart(8)}`);
+  console.log(`${name.padEnd(52)} ${String(value).padStart(12)} ${String(peer).padStart(12)} ${ratio.padStart(8)}`);
+console.log(`${'JavaScript library'.padEnd(52)} ${'ours'.padStart(12)} ${'peer/bound'.padStart(12)} ${'ratio'.padStart(8)}`);
 row('package, gzipped bytes (bound 150 KB)', gzipped, sizeBound, (gzipped / sizeBound).toFixed(2));
+if (tarball) {
+  const packed = statSync(tarball).size;
+  row('npm pack tarball, bytes (bound 150 KB)', packed, sizeBound, (packed / sizeBound).toFixed(2));
+}
 row('words en-US of numbers, ns per call (n2words)', perCall(oursNumbers), perCall(theirs), (oursNumbers / theirs).toFixed(2));
-row('words en-US of their texts, ns per call (n2words)', perCall(ours), perCall(theirs), (ours / theirs).toFixed(2));
+row('words en-US of decimal texts, ns per call (n2words)', perCall(ours), perCall(theirs), (ours / theirs).toFixed(2));
 if (sink === 0) console.log('(no words written)');
