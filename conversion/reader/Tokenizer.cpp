@@ -60,21 +60,28 @@ bool TTokenizer::IsSeparatorAt(std::size_t At) const {
 }
 
 bool TTokenizer::SkipSeparators() {
-  for (; FAt < FText.size(); ++FAt) {
-    const uint8_t Class = FTable.ByteClasses()[static_cast<unsigned char>(FText[FAt])];
-    if (Class == WordByte) return false;
+  const TByteClasses& Classes = FTable.ByteClasses();
+  std::size_t I = FAt;
+  bool MinusSign = false;
+  for (; I < FText.size(); ++I) {
+    const uint8_t Class = Classes[static_cast<unsigned char>(FText[I])];
+    if (Class == WordByte) break;
     if (Class == WideLead) {
       std::size_t Length = 0;
-      const TSeparator Kind = WideSeparator(FText, FAt, Length);
-      if (Kind == TSeparator::None) return false;
-      if (Kind == TSeparator::MinusSign && FCount == 0) return true;
+      const TSeparator Kind = WideSeparator(FText, I, Length);
+      if (Kind == TSeparator::None) break;
+      if (Kind == TSeparator::MinusSign && FCount == 0) {
+        MinusSign = true;
+        break;
+      }
       FHyphenBefore |= Kind != TSeparator::Blank;
-      FAt += Length - 1;
+      I += Length - 1;
       continue;
     }
     FHyphenBefore |= Class == HyphenByte;
   }
-  return false;
+  FAt = I;
+  return MinusSign;
 }
 
 bool TTokenizer::OnlySeparatorsFrom(std::size_t At) const {
@@ -88,31 +95,37 @@ bool TTokenizer::OnlySeparatorsFrom(std::size_t At) const {
 }
 
 const TEntry* TTokenizer::ScanWord() {
-  const std::size_t Size = FText.size();
+  const std::string_view Text = FText;
+  const std::size_t Size = Text.size();
   const std::size_t Longest = FTable.Longest();
+  char* const Folded = FFolded;
   const std::size_t Start = FAt;
   // A word of ASCII letters (the bytes from '.' to DEL: no separator is
   // among them) up to the longest of the table is folded and hashed as it is
   // scanned, as Fold would.
   const std::size_t Limit = Start + std::min(Longest, Size - Start);
   uint64_t Hash = HashBasis;
-  for (; FAt < Limit; ++FAt) {
-    auto C = static_cast<unsigned char>(FText[FAt]);
+  std::size_t I = Start;
+  for (; I < Limit; ++I) {
+    auto C = static_cast<unsigned char>(Text[I]);
     if (static_cast<unsigned>(C - '.') > 0x7Fu - '.') break;
     if (static_cast<unsigned>(C - 'A') < 26u) C += 'a' - 'A';
-    FFolded[FAt - Start] = static_cast<char>(C);
+    Folded[I - Start] = static_cast<char>(C);
     Hash = HashStep(Hash, C);
   }
-  if (FAt == Size || IsSeparatorAt(FAt))
-    return FTable.Find(std::string_view(FFolded, FAt - Start), HashEnd(Hash));
+  if (I == Size || IsSeparatorAt(I)) {
+    FAt = I;
+    return FTable.Find(std::string_view(Folded, I - Start), HashEnd(Hash));
+  }
 
   // Any other word: to its end, then folded whole.
-  while (FAt < Size && !IsSeparatorAt(FAt)) ++FAt;
-  const std::string_view Word = FText.substr(Start, FAt - Start);
+  while (I < Size && !IsSeparatorAt(I)) ++I;
+  FAt = I;
+  const std::string_view Word = Text.substr(Start, I - Start);
   std::size_t Length = 0;
   if (Word.size() <= Longest) {
-    const uint64_t WordHash = Fold(Word, FFolded, Length);
-    return FTable.Find(std::string_view(FFolded, Length), WordHash);
+    const uint64_t WordHash = Fold(Word, Folded, Length);
+    return FTable.Find(std::string_view(Folded, Length), WordHash);
   }
   if (FTable.Utf8() && Word.find_first_of("\xCC\xCD") != std::string_view::npos) {
     // Perhaps a word of the table with its letters decomposed.
