@@ -151,5 +151,7 @@ class TWordsReader {
   TNumberOrders FOrders;
   std::string FMinusName;
   std::string FDecimalSeparator;
+  // Every word the reader takes; Read splits a text into them
+  // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h).
   ostrilo::detail::reader::TWordTable FTable;
 };
