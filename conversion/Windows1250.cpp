@@ -72,15 +72,17 @@ std::string Utf8ToWindows1250(std::string_view Text) {
     const TUtf8Sequence Sequence = DecodeUtf8(Text, I);
     if (Sequence.Length == 0) RaiseCannotWrite(Text, "WINDOWS-1250");
     I += Sequence.Length;
-    const char32_t Code = Sequence.Code;
-    if (Code < 0x80) {
-      Result += static_cast<char>(Code);
-      continue;
-    }
-    std::size_t Found = 0;
-    while (Found < UpperHalf.size() && UpperHalf[Found] != Code) ++Found;
-    if (Found == UpperHalf.size()) RaiseCannotWrite(Text, "WINDOWS-1250");
-    Result += static_cast<char>(0x80 + Found);
+    const std::optional<char> Byte = Windows1250Byte(Sequence.Code);
+    if (!Byte) RaiseCannotWrite(Text, "WINDOWS-1250");
+    Result += *Byte;
   }
   return Result;
+}
+
+std::optional<char> Windows1250Byte(char32_t Code) {
+  if (Code < 0x80) return static_cast<char>(Code);
+  std::size_t Found = 0;
+  while (Found < UpperHalf.size() && UpperHalf[Found] != Code) ++Found;
+  if (Found == UpperHalf.size()) return std::nullopt;
+  return static_cast<char>(0x80 + Found);
 }

@@ -3,6 +3,7 @@
 // dependence on the C library's character set support.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,7 @@ std::string Windows1250ToUtf8(std::string_view Text);
 // written in WINDOWS-1250" for text that is not valid UTF-8 or holds a
 // character the code page lacks.
 std::string Utf8ToWindows1250(std::string_view Text);
+
+// The byte of the character Code in Windows-1250; none where the code page
+// lacks it.
+std::optional<char> Windows1250Byte(char32_t Code);

@@ -3,7 +3,6 @@
 // appear here.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "conversion/NumberConvert.h"
 #include "conversion/Ordinal.h"
+#include "conversion/reader/WordTable.h"
 
 // A number as words say it, split as NumberToText takes it. An ordinal
 // ("twenty first", "dvadeset prva") is a whole number from 0 up: Ordinal is
@@ -147,62 +147,11 @@ class TWordsReader {
   const TNumberOrders& Orders() const noexcept { return FOrders; }
 
  private:
-  // Hundred: a noun of 100 that a digit before it multiplies ("stotine").
-  enum class TKind : uint8_t { Name, Order, Minus, DecimalSeparator, And, One, Hundred };
-  struct TEntry {
-    TKind Kind;
-    bool Ordinal = false;
-    TGender Gender = TGender::Masculine;
-    // For an ordinal word that is also a cardinal one ("šesto"): 1 + the
-    // index of that cardinal in FTwins, which it means before another word.
-    uint8_t Twin = 0;
-    int64_t Value;  // a name's value; an order's exponent
-    // A name's next greater value less its own: what a greedy spelling may
-    // still add after it.
-    int64_t Slack;
-  };
-  struct TSlot {
-    std::string Key;  // the word folded (WordsReaderInternal::Lower); empty for a free slot
-    uint64_t Hash;
-    TEntry Entry;
-  };
-
   TNumberNames FNames;
   TNumberOrders FOrders;
   std::string FMinusName;
   std::string FDecimalSeparator;
-  std::vector<TSlot> FSlots;        // open addressing by the hash of Key, a power of two of them
-  std::size_t FLongest = 0;         // bytes of the longest word
-  std::vector<int32_t> FExponents;  // the usable ones, 1 to 18, ascending
-  std::vector<TEntry> FTwins;
-  // The ordinal order words a multiplier may be written together with, folded;
-  // empty where the language writes none so.
-  std::vector<TSlot> FJoinedOrders;
-  // Whether the tables are UTF-8 (else a single-byte code page), and the
-  // classes of the bytes of a text (WordsReaderInternal::TByteClass).
-  bool FUtf8 = true;
-  std::array<uint8_t, 256> FByteClasses{};
-
-  // Word's entry (the first given to it keeps it); Words are gathered first,
-  // then laid out into the slots.
-  // An ordinal and a cardinal word of the same spelling share a slot: the
-  // ordinal keeps it and the cardinal becomes its twin.
-  void Add(std::vector<TSlot>& Words, const std::string& Word, TEntry Entry);
-  void Add(std::vector<TSlot>& Words, const std::string& Word, TKind Kind, int64_t Value) {
-    Add(Words, Word, TEntry{Kind, false, TGender::Masculine, 0, Value, 0});
-  }
-  // The language's own spellings and the words without diacritics.
-  void AddVariants(std::vector<TSlot>& Words);
-  const TEntry* Find(std::string_view Lower, uint64_t Hash) const;
-  // Word read as a multiplier written together with an ordinal order word
-  // ("dvadesetjednahiljaditi"): the order's entry, and the multiplier as
-  // greedy names give it; nullptr where it is no such word.
-  const TEntry* FindJoined(std::string_view Word, int64_t& Multiplier) const;
-  // Whether Folded splits into names, after a group of Group whose Slack is
-  // given, that a greedy spelling below GroupLimit could give; Value is the
-  // sum.
-  bool SplitNames(std::string_view Folded, int64_t Group, int64_t Slack, int64_t GroupLimit,
-                  int64_t& Value) const;
-  // The smallest exponent above E; 0 for none.
-  int32_t NextExponent(int32_t E) const;
+  // Every word the reader takes; Read splits a text into them
+  // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h).
+  ostrilo::detail::reader::TWordTable FTable;
 };

@@ -30,7 +30,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
-#include "conversion/internal/WordsCompositions.h"
+#include "conversion/reader/Compositions.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
 
@@ -101,7 +101,7 @@ std::string Plain(const std::string& Text) {
 // The letters of UTF-8 Text that have a canonical decomposition written as
 // their base letter and combining marks.
 void AppendDecomposed(std::string& Out, uint32_t Code) {
-  for (const WordsReaderInternal::TComposition& C : WordsReaderInternal::Compositions) {
+  for (const ostrilo::detail::reader::TComposition& C : ostrilo::detail::reader::Compositions) {
     if (C.Composed == Code) {
       AppendDecomposed(Out, C.Base);
       AppendDecomposed(Out, C.Mark);

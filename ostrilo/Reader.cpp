@@ -32,13 +32,41 @@ Reader& Reader::operator=(Reader&&) noexcept = default;
 
 namespace {
 
+ReadFault FaultOf(TWordsFault Fault) {
+  switch (Fault) {
+    case TWordsFault::NoWords:
+      return ReadFault::NoWords;
+    case TWordsFault::HyphenFirst:
+      return ReadFault::HyphenFirst;
+    case TWordsFault::HyphenLast:
+      return ReadFault::HyphenLast;
+    case TWordsFault::NotANumberWord:
+      return ReadFault::UnknownWord;
+    case TWordsFault::CannotBegin:
+      return ReadFault::CannotBegin;
+    case TWordsFault::CannotFollow:
+      return ReadFault::CannotFollow;
+    case TWordsFault::CannotEnd:
+      return ReadFault::CannotEnd;
+    case TWordsFault::OutOfRange:
+      return ReadFault::OutOfRange;
+    case TWordsFault::FractionTooLong:
+      return ReadFault::FractionTooLong;
+    case TWordsFault::OrdinalNotLast:
+      return ReadFault::OrdinalNotLast;
+    case TWordsFault::OrdinalNotWhole:
+      return ReadFault::OrdinalNotWhole;
+  }
+  return ReadFault::UnknownWord;  // not reached: every fault is above
+}
+
 // The number in Text, with the engine's failures as the front door's.
 TReadNumber ReadNumber(const TWordsReader& Reader, std::string_view Given) {
   const std::string_view Text = WithoutBlanks(Given);
   try {
     return Reader.Read(Text);
   } catch (const EWordsError& Failure) {
-    throw ReadError(internal::Naming(Text, Failure.what()), Failure.Word(),
+    throw ReadError(internal::Naming(Text, Failure.what()), FaultOf(Failure.Fault()), Failure.Word(),
                     static_cast<int>(Failure.Position()));
   } catch (const std::exception& Failure) {
     throw Error(internal::Naming(Text, Failure.what()));

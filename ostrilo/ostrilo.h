@@ -44,17 +44,36 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Words that read as no number: Word is the word at fault as it was given, and
-// Position its number among the words (1 for the first), as the message says;
-// both are empty and 0 where the fault is no single word ("no words").
+// Why words read as no number: one kind for each of the messages a
+// ReadError can carry.
+enum class ReadFault {
+  NoWords,          // "no words"
+  HyphenFirst,      // "a hyphen cannot begin the number"
+  HyphenLast,       // "a hyphen cannot end the number"
+  UnknownWord,      // "word 2, 'tow', is not a number word"
+  CannotBegin,      // "word 1, 'and', cannot begin the number"
+  CannotFollow,     // "word 2, 'two', cannot follow 'seven'"
+  CannotEnd,        // "word 3, 'and', cannot end the number"
+  OutOfRange,       // "word 4, 'quadrillion', puts the number out of range (...)"
+  FractionTooLong,  // "word 20, 'one', makes the fraction longer than 18 significant digits"
+  OrdinalNotLast,   // "word 1, 'first', cannot come before another word: only the last word may be ordinal"
+  OrdinalNotWhole,  // "word 3, 'fifth', cannot be ordinal in a fraction: ...", "... after the minus: ..."
+};
+
+// Words that read as no number: Fault is the kind of fault, Word the word at
+// fault as it was given, and Position its number among the words (1 for the
+// first), as the message says; Word and Position are empty and 0 where the
+// fault is no single word (NoWords, HyphenFirst, HyphenLast).
 class ReadError : public Error {
  public:
-  ReadError(const std::string& Message, std::string Word, int Position)
-      : Error(Message), FWord(std::move(Word)), FPosition(Position) {}
+  ReadError(const std::string& Message, ReadFault Fault, std::string Word, int Position)
+      : Error(Message), FFault(Fault), FWord(std::move(Word)), FPosition(Position) {}
+  [[nodiscard]] ReadFault Fault() const noexcept { return FFault; }
   [[nodiscard]] const std::string& Word() const noexcept { return FWord; }
   [[nodiscard]] int Position() const noexcept { return FPosition; }
 
  private:
+  ReadFault FFault;
   std::string FWord;
   int FPosition;
 };

@@ -13,6 +13,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
+#include "conversion/reader/Tokenizer.h"
 #include "platform/core/Quote.h"
 #include "tests/ExpectThrow.h"
 
@@ -930,6 +931,59 @@ TEST(WordsReader, RefusesOrdinalsOutOfPlace) {
       {"sr-1250", "hiljaditi", "word 1, 'hiljaditi', is not a number word"},
       {"sr-1250/UTF-8", "treći", "word 1, 'treći', is not a number word"},
   });
+}
+
+// The tokenizer alone: the words of a text as they stand in it, numbered from
+// 1, each with what it is there; "?" before a word that is no number word.
+TEST(WordsTokenizer, GivesTheWordsAsWrittenWithWhatTheyAre) {
+  using namespace ostrilo::detail::reader;
+  const auto TableOf = [](TNumberLanguage Language, bool English) {
+    TNumberToText Words(nullptr);
+    Words.SetLanguage(Language);
+    return TWordTable(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
+                      English ? std::vector<std::string>{"and"} : std::vector<std::string>{}, {}, nullptr);
+  };
+  const TWordTable English = TableOf(nlEnglishUS, true);
+  const TWordTable Serbian1250 = TableOf(nlSerbianFont, false);
+  TNumberToText Standard(nullptr);
+  UseVocabulary(Standard, SerbianStandardVocabulary(TSerbianScript::Latin));
+  const TOrdinalSpeller Ordinals(Standard, TOrdinalRules::SerbianLatin);
+  const TWordTable Serbian(Standard.Names(), Standard.Orders(), Standard.MinusName(),
+                           Standard.DecimalSeparator(), {}, {}, &Ordinals);
+  const auto Tokens = [](const TWordTable& Table, const std::string& Text) {
+    std::string Out;
+    TTokenizer Words(Table, Text);
+    TToken Word;
+    for (std::size_t Expected = 1; Words.Next(Word); ++Expected) {
+      EXPECT_EQ(Word.Position, Expected);
+      if (!Out.empty()) Out += '|';
+      if (!Word.Entry) {
+        Out += "?" + std::string(Word.Word);
+        continue;
+      }
+      Out += std::string(Word.Word) + ":" + std::to_string(static_cast<int>(Word.Entry->Kind)) + "/" +
+             std::to_string(Word.Entry->Value) + (Word.Entry->Ordinal ? "th" : "");
+      if (Word.JoinedMultiplier != 0) Out += "x" + std::to_string(Word.JoinedMultiplier);
+    }
+    return Out;
+  };
+  // Kinds: 0 name, 1 order (its exponent), 2 minus, 3 decimal separator, 4 and.
+  EXPECT_EQ(Tokens(English, " \t Two-HUNDRED \u2013 and\u00A0five\u3000"),
+            "Two:0/2|HUNDRED:1/2|and:4/0|five:0/5");
+  EXPECT_EQ(Tokens(English, "\u2212five \u2212 six"), "\u2212:2/0|five:0/5|six:0/6");
+  EXPECT_EQ(Tokens(English, "minus seven tow point"), "minus:2/0|seven:0/7|?tow|point:3/0");
+  EXPECT_EQ(Tokens(English, "twentyone sixty\u00ADsix"), "?twentyone|?sixty\u00ADsix");
+  EXPECT_EQ(Tokens(Serbian1250,
+                   "dva\x96tri\xA0\x9A"
+                   "est"),
+            "dva:0/2|tri:0/3|\x9A"
+            "est:0/6");
+  // An ordinal that is also a cardinal word is the ordinal last, the cardinal
+  // before another word; a multiplier written with an ordinal order is read
+  // out of the word.
+  EXPECT_EQ(Tokens(Serbian, "šesto"), "šesto:0/6th");
+  EXPECT_EQ(Tokens(Serbian, "sesto - dva"), "sesto:0/600|dva:0/2");
+  EXPECT_EQ(Tokens(Serbian, "dvadesetjednahiljaditi"), "dvadesetjednahiljaditi:1/3thx21");
 }
 
 }  // namespace

@@ -400,6 +400,65 @@ TEST(OstriloReader, ReadsBackWithTheCanonicalWordsOfWords) {
   }
 }
 
+// Every kind of fault, each with the message it goes with and the word it
+// names: read through Reader and through ReadDecimalText alike.
+TEST(OstriloReader, ErrorsCarryTheKindOfTheirFault) {
+  using ostrilo::ReadFault;
+  std::string TwentyDigits = "point";
+  for (int I = 0; I < 19; ++I) TwentyDigits += " one";
+  const struct {
+    Language Lang;
+    std::string Text;
+    ReadFault Fault;
+    std::string Message;
+    std::string Word;
+    int Position;
+  } Cases[] = {
+      {Language::EnglishUS, "", ReadFault::NoWords, "no words", "", 0},
+      {Language::EnglishUS, " - ", ReadFault::NoWords, "no words", "", 0},
+      {Language::EnglishUS, "-five", ReadFault::HyphenFirst, "a hyphen cannot begin the number", "", 0},
+      {Language::EnglishUS, "five \u2013", ReadFault::HyphenLast, "a hyphen cannot end the number", "", 0},
+      {Language::EnglishUS, "seven tow", ReadFault::UnknownWord, "word 2, 'tow', is not a number word", "tow",
+       2},
+      {Language::EnglishGB, "and five", ReadFault::CannotBegin, "word 1, 'and', cannot begin the number",
+       "and", 1},
+      {Language::Serbian1250, "dva  ČETIRI", ReadFault::CannotFollow, "word 2, 'ČETIRI', cannot follow 'dva'",
+       "ČETIRI", 2},
+      {Language::EnglishUS, "two hundred and", ReadFault::CannotEnd, "word 3, 'and', cannot end the number",
+       "and", 3},
+      {Language::SerbianCyrillic, "\u2212", ReadFault::CannotEnd, "word 1, '\u2212', cannot end the number",
+       "\u2212", 1},
+      {Language::EnglishUS, "ten thousand QUADRILLION", ReadFault::OutOfRange,
+       "word 3, 'QUADRILLION', puts the number out of range (-9223372036854775807 to 9223372036854775807)",
+       "QUADRILLION", 3},
+      {Language::EnglishUS, TwentyDigits, ReadFault::FractionTooLong,
+       "word 20, 'one', makes the fraction longer than 18 significant digits", "one", 20},
+      {Language::EnglishUS, "first two", ReadFault::OrdinalNotLast,
+       "word 1, 'first', cannot come before another word: only the last word may be ordinal", "first", 1},
+      {Language::EnglishUS, "zero point fifth", ReadFault::OrdinalNotWhole,
+       "word 3, 'fifth', cannot be ordinal in a fraction: an ordinal is a whole number", "fifth", 3},
+      {Language::SerbianLatin, "minus prvi", ReadFault::OrdinalNotWhole,
+       "word 2, 'prvi', cannot be ordinal after the minus: an ordinal is a whole number from 0 up", "prvi",
+       2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    const ostrilo::Reader Reader(Case.Lang);
+    for (const bool DigitsAlone : {false, true}) {
+      try {
+        (void)(DigitsAlone ? Reader.ReadDecimalText(Case.Text) : Reader.Read(Case.Text).DecimalText());
+        ADD_FAILURE() << "read";
+      } catch (const ostrilo::ReadError& Error) {
+        EXPECT_EQ(Error.Fault(), Case.Fault);
+        // The message after the text quoted.
+        EXPECT_TRUE(std::string(Error.what()).ends_with(": " + Case.Message)) << Error.what();
+        EXPECT_EQ(Error.Word(), Case.Word);
+        EXPECT_EQ(Error.Position(), Case.Position);
+      }
+    }
+  }
+}
+
 TEST(OstriloReader, ReadsTheDecimalTextAloneAsReadDoes) {
   const struct {
     Language Lang;

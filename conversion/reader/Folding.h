@@ -1,14 +1,14 @@
 // The spelling rules the words reader and its word table share: what stands
-// between two words, and how a word is folded before it is looked up. Not
-// part of the public header.
+// between two words, and how a word is folded before it is looked up.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-namespace WordsReaderInternal {
+namespace ostrilo::detail::reader {
 
 // What stands between two words.
 enum class TSeparator : uint8_t { None, Blank, Hyphen, MinusSign };
@@ -63,12 +63,18 @@ inline TSeparator WideSeparator(std::string_view Text, std::size_t I, std::size_
 // Whether Text holds a separator anywhere.
 bool HasSeparator(std::string_view Text, const TByteClasses& Classes);
 
-// The hash of a folded word: FNV-1a over its bytes, then HashEnd.
+// The hash of a folded word: FNV-1a over its bytes (HashStep from
+// HashBasis), then HashEnd.
 inline constexpr uint64_t HashBasis = 14695981039346656037u;
 inline constexpr uint64_t HashPrime = 1099511628211u;
+inline uint64_t HashStep(uint64_t Hash, unsigned char Byte) {
+  return (Hash ^ Byte) * HashPrime;
+}
 inline uint64_t HashEnd(uint64_t Hash) {
   return Hash ^ (Hash >> 32);
 }
+// The hash of Folded, as Fold returns it.
+uint64_t HashOf(std::string_view Folded);
 
 // Word folded for lookup, written to Out, which has room for Word.size()
 // bytes; Length is set to the bytes written, never more than Word.size().
@@ -78,6 +84,8 @@ inline uint64_t HashEnd(uint64_t Hash) {
 // U+030C is č, и and U+0306 is й), as far as that letter takes two bytes.
 // Any other byte is kept as it is, so words in a single-byte code page
 // compare byte for byte. Returns the hash of the folded word.
-uint64_t Lower(std::string_view Word, char* Out, std::size_t& Length);
+uint64_t Fold(std::string_view Word, char* Out, std::size_t& Length);
+// Word folded, as a string of its own.
+std::string Folded(std::string_view Word);
 
-}  // namespace WordsReaderInternal
+}  // namespace ostrilo::detail::reader

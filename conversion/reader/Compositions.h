@@ -2,15 +2,14 @@
 // U+036F) into a letter of two UTF-8 bytes (U+0080 to U+07FF): Latin, Greek
 // and Cyrillic. Taken from the canonical decompositions of the Unicode
 // character database (version 14), leaving out the capitals whose lower-case
-// letter the words reader reads in their place. Not part of the public
-// header.
+// letter the words reader reads in their place.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-namespace WordsReaderInternal {
+namespace ostrilo::detail::reader {
 
 struct TComposition {
   uint16_t Base;
@@ -85,4 +84,4 @@ inline uint32_t Compose(uint32_t Base, uint32_t Mark) {
   return Found->Composed;
 }
 
-}  // namespace WordsReaderInternal
+}  // namespace ostrilo::detail::reader
