@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "conversion/Extended.h"
+#include "conversion/extended/Extended80.h"
+#include "conversion/extended/StringToExtended80.h"
 #include "conversion/internal/SplitNumber.h"
 
 #if OSTRILO_NATIVE_EXTENDED
 
 namespace {
+
+using ostrilo::detail::StringToExtended80;
+using ostrilo::detail::TExtended80;
 
 double ThreadNanoseconds() {
   timespec Now;
@@ -65,7 +69,8 @@ std::vector<TInput> MakeInputs(bool Fractions) {
     Text += std::to_string(Random() % 1000000000000000000u >> (Random() % 60));
     if (Fractions || Random() % 2 == 0) {
       Text += ".";
-      for (int I = 1 + static_cast<int>(Random() % 12); I > 0; --I) Text += static_cast<char>('0' + Random() % 10);
+      for (int I = 1 + static_cast<int>(Random() % 12); I > 0; --I)
+        Text += static_cast<char>('0' + Random() % 10);
     }
     const long double Native = std::strtold(Text.c_str(), nullptr);
     uint64_t Significand;

@@ -76,6 +76,6 @@ int64_t ReadCardinal64(const std::string& S) {
   return static_cast<int64_t>(ReadWhole(S, std::numeric_limits<int64_t>::max(), 16));
 }
 
-TExtended ReadExtended(const std::string& S) {
-  return ReadExtended(std::string_view(S));
+ostrilo::detail::TExtended ReadExtended(const std::string& S) {
+  return ostrilo::detail::ReadExtended(S);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conversion/Extended.h"
+#include "conversion/ReadExtended.h"
 
 // Reads S with the integer rules of StrToInt (leading blanks, optional sign
 // and decimal digits, or the hexadecimal prefixes "$", "x", "X", "0x", "0X"
@@ -26,5 +26,5 @@ int64_t ReadCardinal64(const std::string& S);
 // Reads S as a decimal number, as ScanDecimalText takes it, with its
 // messages: the value is the nearest extended number; beyond the range it is
 // an infinity, which the words component refuses. The library's
-// ReadExtended (conversion/Extended.h) under the name the commands use.
-TExtended ReadExtended(const std::string& S);
+// ostrilo::detail::ReadExtended under the name the commands use.
+ostrilo::detail::TExtended ReadExtended(const std::string& S);
