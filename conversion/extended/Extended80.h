@@ -1,6 +1,6 @@
 // The 80-bit extended format (64-bit significand) worked out in integers,
-// and the type that holds an extended number on this platform. Standard C++
-// alone: nothing here knows of words or of the text they are read from.
+// and the type that holds an extended number on this platform. This folder
+// is standard C++ alone and uses nothing else of the engine.
 #pragma once
 
 #include <compare>
