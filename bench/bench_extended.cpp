@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "conversion/Extended.h"
+#include "conversion/extended/Extended80.h"
+#include "conversion/extended/StringToExtended80.h"
 #include "conversion/internal/SplitNumber.h"
 
 #if OSTRILO_NATIVE_EXTENDED
 
 namespace {
+
+using ostrilo::detail::StringToExtended80;
+using ostrilo::detail::TExtended80;
 
 // One input in both types: the decimal text, its nearest long double and the
 // same bits as a TExtended80.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "conversion/Extended.h"
 #include "conversion/internal/SplitNumber.h"
 #include "platform/core/Quote.h"
 

@@ -11,9 +11,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "conversion/Extended.h"
+#include "conversion/extended/Extended80.h"
 #include "platform/core/Classes.h"
 #include "platform/core/SysUtils.h"
+
+// The type the words component holds its Number in: long double where that
+// is the x87 format, elsewhere the portable TExtended80.
+using TExtended = ostrilo::detail::TExtended;
 
 #if defined(__x86_64__)
 // The windows and every caller on x86-64 hand the component a long double.

@@ -8,9 +8,9 @@
 
 #include "conversion/Amount.h"
 #include "conversion/DecimalText.h"
-#include "conversion/Extended.h"
 #include "conversion/Ordinal.h"
 #include "conversion/Profile.h"
+#include "conversion/ReadExtended.h"
 #include "conversion/Windows1250.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
@@ -112,7 +112,7 @@ std::string Speller::Words(std::int64_t Number) const {
 
 std::string Speller::ExtendedWords(std::string_view Text) const {
   const std::string_view DecimalText = WithoutBlanks(Text);
-  const TExtended Number = internal::Translating([&] { return ReadExtended(DecimalText); });
+  const TExtended Number = internal::Translating([&] { return detail::ReadExtended(DecimalText); });
   TSplitNumber Split{};
   try {
     Split = NumberConvertInternal::SplitNumber(Number);

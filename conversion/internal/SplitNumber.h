@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "conversion/Extended.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/extended/Extended80.h"
 
 namespace NumberConvertInternal {
 
@@ -23,7 +23,7 @@ struct TSplitNumber {
 TSplitNumber SplitNumber(TExtended Number);
 // The same steps in the portable type, which give the same results. Where
 // TExtended is TExtended80 this is the function above.
-TSplitNumber SplitNumber(TExtended80 Number);
+TSplitNumber SplitNumber(ostrilo::detail::TExtended80 Number);
 
 }  // namespace NumberConvertInternal
 

@@ -16,8 +16,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "conversion/Extended.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/ReadExtended.h"
+#include "conversion/extended/Extended80.h"
+#include "conversion/extended/StringToExtended80.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
@@ -27,6 +29,9 @@ namespace {
 
 using NumberConvertInternal::SplitNumber;
 using NumberConvertInternal::TSplitNumber;
+using ostrilo::detail::ReadExtended;
+using ostrilo::detail::StringToExtended80;
+using ostrilo::detail::TExtended80;
 
 __extension__ typedef unsigned __int128 TWide;
 

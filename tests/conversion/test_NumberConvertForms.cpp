@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/ReadExtended.h"
 #include "tests/ExpectThrow.h"
 #include "tests/conversion/ExtendedBits.h"
 
 namespace {
+
+using ostrilo::detail::ReadExtended;
 
 // The main window's n2Text as its form saves it.
 const TPropertyValues MainWindowWords = {{"DecimalSeparator", "point"},

@@ -1,13 +1,21 @@
-// The extended-precision number of the words component: the 80-bit extended
-// format (64-bit significand), and the reading of decimal text into it.
+// The 80-bit extended format (64-bit significand) worked out in integers,
+// and the type that holds an extended number on this platform. This folder
+// is standard C++ alone and uses nothing else of the engine.
 #pragma once
 
 #include <compare>
-#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <string_view>
 #include <type_traits>
+
+// Whether long double is the x87 format here (see TExtended below).
+#if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
+#define OSTRILO_NATIVE_EXTENDED 1
+#else
+#define OSTRILO_NATIVE_EXTENDED 0
+#endif
+
+namespace ostrilo::detail {
 
 // A number in the 80-bit extended format, worked out in integers: every
 // operation gives the value, bit for bit, that the x87 unit gives in its
@@ -118,29 +126,10 @@ constexpr bool signbit(TExtended80 X) noexcept {
 // To the nearest 64-bit integer, ties to even; where there is none, -2^63.
 int64_t llrint(TExtended80 X) noexcept;
 
-// Reads the longest start of S that strtold reads in the "C" locale (leading
-// white space, a sign, then decimal digits with a point and an exponent,
-// hexadecimal digits after "0x" with a binary exponent after "p", "inf",
-// "infinity", "nan" or "nan(chars)", each in any case) as the nearest value
-// of the format, whatever the number of digits. Sets *End, where given, to
-// the length read, 0 where no number starts.
-TExtended80 StringToExtended80(std::string_view S, std::size_t* End = nullptr) noexcept;
-
-// The type TNumberToText holds its Number in: long double where that is the
-// x87 format, which is as fast or faster (bench/bench_extended.cpp),
-// elsewhere TExtended80.
-#if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
-#define OSTRILO_NATIVE_EXTENDED 1
-#else
-#define OSTRILO_NATIVE_EXTENDED 0
-#endif
+// The extended type of this platform: long double where that is the x87
+// format, which is as fast or faster (bench/bench_extended.cpp), elsewhere
+// TExtended80.
 inline constexpr bool NativeExtended = OSTRILO_NATIVE_EXTENDED;
 using TExtended = std::conditional_t<NativeExtended, long double, TExtended80>;
 
-// Reads S as a decimal number, as ScanDecimalText takes it (leading blanks, an
-// optional sign, digits with an optional point, an optional exponent), with
-// its messages: EConvertError "'S' is not a finite number" for "inf",
-// "infinity" or "nan", and "'S' is not a valid number" for any other text.
-// The value is the nearest extended number; beyond the range it is an
-// infinity, which the words component refuses.
-TExtended ReadExtended(std::string_view S);
+}  // namespace ostrilo::detail
