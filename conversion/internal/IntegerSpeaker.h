@@ -95,7 +95,10 @@ class TIntegerSpeaker {
 
   // The sink of SpellInteger: N >= 0, nothing for 0.
   void Integer(bool Feminine, bool IgnoreOne, int64_t N) {
-    if (FAnd && std::exchange(FHigher, false) && N > 0 && N < 100) FBuffer.Word(*FAnd);
+    if (FHigher) {  // never without And
+      FHigher = false;
+      if (N > 0 && N < 100) FBuffer.Word(*FAnd);
+    }
     const std::size_t Start = FBuffer.Size();
     FMarks.IntegerStarts();
     if (!(TMarks::SmallSpellings && SaySpelled(Feminine, IgnoreOne, N)))
