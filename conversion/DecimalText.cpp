@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "conversion/internal/SplitNumber.h"
+#include "conversion/internal/WordBuffer.h"
 #include "platform/core/Quote.h"
 
 namespace {
@@ -167,7 +169,10 @@ std::string DecimalNumberToText(TNumberToText& Words, const TDecimalNumber& Numb
   std::string Text =
       NumberToText(Words.Names(), Words.Orders(), Words.MinusName(), IntegerPart, Words.DecimalSeparator(),
                    Number.FractionDigits, Number.FractionZeros, Words.Separator(), Words.IgnoreOne());
-  if (!Number.Negative || Number.IntegerPart != 0 || Words.MinusName().empty()) return Text;
-  if (Text.empty()) return Words.MinusName();
-  return Words.MinusName() + Words.Separator() + Text;
+  if (!ostrilo::detail::MinusBeforeZero(Number.Negative, Number.IntegerPart)) return Text;
+  // The minus word joins the text it was left out of, however long.
+  ostrilo::detail::TWordBuffer Joined(Words.Separator(), ostrilo::detail::NoTextLimit);
+  Joined.Word(Words.MinusName());
+  Joined.Word(Text);
+  return std::move(Joined).Take();
 }

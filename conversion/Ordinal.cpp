@@ -4,17 +4,22 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conversion/Profile.h"
-#include "conversion/internal/SpellInteger.h"
+#include "conversion/internal/IntegerSpeaker.h"
 #include "conversion/internal/TablesIndex.h"
+#include "conversion/internal/WordBuffer.h"
 
 using namespace NumberConvertInternal;
+using ostrilo::detail::NoTextLimit;
+using ostrilo::detail::TIntegerSpeaker;
 using ostrilo::detail::TOrdinalGrammar;
 using ostrilo::detail::TOrdinalStem;
 using ostrilo::detail::TProfile;
 using ostrilo::detail::TTables;
+using ostrilo::detail::TWordBuffer;
 
 namespace {
 
@@ -48,58 +53,68 @@ std::optional<ostrilo::Language> HistoricLanguage(const TNumberToText& Words) {
                       IntToStr(INT64_MAX));
 }
 
-// One spoken word, and for an order word its multiplier and where the words
-// of the multiplier begin (a multiplier of one left unspoken has none).
-struct TSpokenWord {
-  std::string_view Text;
-  bool Order;
-  std::size_t Row;
-  int64_t Multiplier;
-  std::size_t MultiplierStart;
-};
-
-// Collects the words of a spelling with their rows, empty words left out as a
-// reading leaves them out.
-class TWordRecorder {
+// Where the last word of a spelling stands in its text, and for an order word
+// its multiplier and where the words of the multiplier begin (a multiplier of
+// one left unspoken has none: they begin at the order word).
+class TLastWord {
  public:
-  TWordRecorder(const TNumberNames& Names, const TNumberOrders& Orders, const TNumberTablesIndex& Index)
-      : FNames(Names), FOrders(Orders), FIndex(Index) {
-    Words.reserve(64);  // the words of any 64-bit number in the tables the rules take
-  }
+  // The words of a multiplier are needed one by one when they join the
+  // ordinal word.
+  static constexpr bool SmallSpellings = false;
 
-  std::vector<TSpokenWord> Words;
+  bool Spoken = false;  // any word at all
+  bool Order = false;
+  std::size_t Row = 0;
+  std::size_t Start = 0;  // of the word in the text
+  int64_t Multiplier = 0;
+  std::size_t MultiplierStart = 0;
+  bool MultiplierFeminine = false;
+  bool MultiplierIgnoreOne = false;
 
-  // A spelling of an order calls this for the multiplier and then OrderWord at
-  // once, unless the multiplier is one and goes unspoken; FDone marks the
-  // start of the integer just spelled (and FDoneValue its value) until
-  // anything else happens.
-  void Integer(bool Feminine, bool IgnoreOne, int64_t N) {
-    const std::size_t Start = Words.size();
-    FDone = NoRow;
-    SpellInteger(*this, FNames, FOrders, FIndex, Feminine, IgnoreOne, N);
-    FDone = Start;
+  // A spelling of an order calls Integer for the multiplier and then
+  // OrderWord at once, unless the multiplier is one and goes unspoken; FDone
+  // tells of the integer just spelled until anything else happens.
+  void IntegerStarts() noexcept { FDone = false; }
+
+  void IntegerEnds(const TWordBuffer& Text, std::size_t Start, int64_t N, bool Feminine,
+                   bool IgnoreOne) noexcept {
+    FDone = true;
+    // Its first word, or the order word after it, takes a separator unless
+    // it opens the text.
+    FDoneStart = Start == 0 ? 0 : Start + Text.Separator().size();
     FDoneValue = N;
+    FDoneFeminine = Feminine;
+    FDoneIgnoreOne = IgnoreOne;
   }
 
-  void OrderWord(std::size_t Row, int, const std::string& W) {
-    const bool Spoken = FDone != NoRow;
-    const TSpokenWord Word = {W, true, Row, Spoken ? FDoneValue : 1, Spoken ? FDone : Words.size()};
-    FDone = NoRow;
-    if (!W.empty()) Words.push_back(Word);
-  }
-
-  void NameWords(std::size_t Row, int, const std::string& W, uint64_t Count) {
-    FDone = NoRow;
+  void OrderWord(const TWordBuffer& Text, std::size_t OrderRow, std::string_view W) noexcept {
+    const bool Done = std::exchange(FDone, false);
     if (W.empty()) return;
-    for (uint64_t I = 0; I < Count; ++I) Words.push_back({W, false, Row, 0, 0});
+    Took(Text, true, OrderRow, W);
+    Multiplier = Done ? FDoneValue : 1;
+    MultiplierStart = Done ? FDoneStart : Start;
+    MultiplierFeminine = FDoneFeminine;
+    MultiplierIgnoreOne = FDoneIgnoreOne;
+  }
+
+  void NameWords(const TWordBuffer& Text, std::size_t NameRow, std::string_view W, uint64_t Count) noexcept {
+    FDone = false;
+    if (!W.empty() && Count > 0) Took(Text, false, NameRow, W);
   }
 
  private:
-  const TNumberNames& FNames;
-  const TNumberOrders& FOrders;
-  const TNumberTablesIndex& FIndex;
-  std::size_t FDone = NoRow;
+  bool FDone = false;
+  std::size_t FDoneStart = 0;
   int64_t FDoneValue = 0;
+  bool FDoneFeminine = false;
+  bool FDoneIgnoreOne = false;
+
+  void Took(const TWordBuffer& Text, bool IsOrder, std::size_t WordRow, std::string_view W) noexcept {
+    Spoken = true;
+    Order = IsOrder;
+    Row = WordRow;
+    Start = Text.Size() - W.size();
+  }
 };
 
 }  // namespace
@@ -183,30 +198,26 @@ std::string TOrdinalSpeller::Text(int64_t N, TGender Gender) const {
   const auto G = static_cast<std::size_t>(Gender);
   if (N == 0) return D.NameOrdinals[D.Index.LastDigitRow[0]][G];
 
-  TWordRecorder Recorder(D.Names, D.Orders, D.Index);
-  Recorder.Integer(false, D.IgnoreOne, N);
-  const std::vector<TSpokenWord>& Words = Recorder.Words;
-  const TSpokenWord& Last = Words.back();
+  // An ordinal is never refused for its length, as a cardinal text may be.
+  TWordBuffer Text(D.Separator, NoTextLimit);
+  TIntegerSpeaker<TLastWord> Speaker(D.Names, D.Orders, D.Index, D.IgnoreOne, Text);
+  Speaker.Count(N);
+  const TLastWord& Last = Speaker.Marks();
+  if (!Last.Spoken) return std::move(Text).Take();
 
-  // The words spoken apart, then the words that join the ordinal word:
+  // The words spoken apart stay, the last word gives way to its ordinal:
   // Serbian writes a round order together with its multiplier and drops a
   // multiplier of one.
   const bool Compound = Last.Order && D.Grammar->JoinsMultiplier;
-  const std::size_t Apart = Compound ? Last.MultiplierStart : Words.size() - 1;
-  const std::size_t Joined = Compound && Last.Multiplier == 1 ? Words.size() - 1 : Apart;
-  const std::string& Ending = (Last.Order ? D.OrderOrdinals : D.NameOrdinals)[Last.Row][G];
-
-  std::size_t Size = Ending.size() + Apart * D.Separator.size();
-  for (std::size_t I = 0; I + 1 < Words.size(); ++I) Size += Words[I].Text.size();
-  std::string Text;
-  Text.reserve(Size);
-  for (std::size_t I = 0; I < Apart; ++I) {
-    Text += Words[I].Text;
-    Text += D.Separator;
+  Text.Truncate(Compound ? Last.MultiplierStart : Last.Start);
+  if (Compound && Last.Multiplier != 1) {
+    TWordBuffer Joined("", NoTextLimit);
+    TIntegerSpeaker<TLastWord>(D.Names, D.Orders, D.Index, D.IgnoreOne, Joined)
+        .Integer(Last.MultiplierFeminine, Last.MultiplierIgnoreOne, Last.Multiplier);
+    Text.Append(Joined.View());
   }
-  for (std::size_t I = Joined; I + 1 < Words.size(); ++I) Text += Words[I].Text;
-  Text += Ending;
-  return Text;
+  Text.Append((Last.Order ? D.OrderOrdinals : D.NameOrdinals)[Last.Row][G]);
+  return std::move(Text).Take();
 }
 
 std::vector<TOrdinalWord> TOrdinalSpeller::Words() const {

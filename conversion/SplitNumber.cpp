@@ -129,7 +129,8 @@ TSplitNumber SplitNumberIn(TFloat Number) {
       Scaled = 0;
     }
   }
-  return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros, Negative && IntegerPart == 0};
+  return {IntegerPart, StripTrailingZeros(Scaled), FractionZeros,
+          ostrilo::detail::MinusBeforeZero(Negative, IntegerPart)};
 }
 
 }  // namespace

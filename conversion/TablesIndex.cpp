@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
+
+#include "conversion/internal/WordBuffer.h"
 
 using NumberConvertInternal::NoRow;
 
@@ -21,13 +24,11 @@ void TNumberTablesIndex::RenderSpellings(const std::string& Separator) {
   for (std::size_t I = 0; I < Spellings.size(); ++I) {
     const TSpelling& Spelling = Spellings[I];
     if (Spelling.Error >= 0) continue;
-    std::string& Text = Rendered[I];
-    for (uint32_t W = Spelling.First; W < Spelling.First + Spelling.Count; ++W) {
-      const std::string_view Word = Catalog[SpelledWords[W]];
-      if (Word.empty()) continue;
-      if (!Text.empty()) Text += Separator;
-      Text += Word;
-    }
+    // A spelling is a text of its own, whatever its length: a read that
+    // copies it checks the length of its own text.
+    ostrilo::detail::TWordBuffer Text(Separator, ostrilo::detail::NoTextLimit);
+    Text.Spelled(Catalog, {SpelledWords.data() + Spelling.First, Spelling.Count}, Spelling.Bytes);
+    Rendered[I] = std::move(Text).Take();
   }
 }
 

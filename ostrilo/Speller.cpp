@@ -100,8 +100,9 @@ std::string Speller::Words(std::string_view Text) const {
   const std::string_view DecimalText = WithoutBlanks(Text);
   const TDecimalNumber Number = internal::Translating([&] { return ReadDecimalText(DecimalText); });
   const int64_t Whole = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
-  return FImpl->Speak([&] { return DecimalText; }, {Whole, Number.FractionDigits, Number.FractionZeros,
-                                                    Number.Negative && Number.IntegerPart == 0});
+  return FImpl->Speak([&] { return DecimalText; },
+                      {Whole, Number.FractionDigits, Number.FractionZeros,
+                       ostrilo::detail::MinusBeforeZero(Number.Negative, Number.IntegerPart)});
 }
 
 std::string Speller::Words(std::int64_t Number) const {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 // Copies N bytes; copies of up to 32 take no call: two overlapping halves.
 inline void CopyBytes(char* To, const char* From, std::size_t N) {
@@ -40,4 +40,4 @@ inline void CopyBytes(char* To, const char* From, std::size_t N) {
   }
 }
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail

@@ -27,6 +27,18 @@ TSplitNumber SplitNumber(ostrilo::detail::TExtended80 Number);
 
 }  // namespace NumberConvertInternal
 
+namespace ostrilo::detail {
+
+// Whether the words of a number say the minus word before the word of zero:
+// Negative (the number is below zero, or is -0 where a sign of zero counts)
+// with an integer part of 0, as in "minus zero point two five". Every other
+// negative number has the minus word before its integer part.
+constexpr bool MinusBeforeZero(bool Negative, int64_t IntegerPart) noexcept {
+  return Negative && IntegerPart == 0;
+}
+
+}  // namespace ostrilo::detail
+
 // Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where
 // the result has no 64-bit value. Used when a fraction rounds up to a whole unit.
 int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative);
