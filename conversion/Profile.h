@@ -18,6 +18,7 @@
 #include "conversion/Amount.h"
 #include "conversion/NumberConvert.h"
 #include "conversion/internal/TablesIndex.h"
+#include "conversion/reader/Spellings.h"
 #include "ostrilo/ostrilo.h"
 
 // A language's words for TNumberToText: the two tables and the words that a
@@ -96,6 +97,8 @@ struct TLanguageData {
   std::vector<TMoneyEntry> Money;
   Currency DefaultCurrency = Currency::USD;
   std::optional<TOrdinalGrammar> Ordinals;
+  // What the reader takes beyond the tables.
+  reader::TReaderWords Reader;
 };
 
 // A language's data and what is made of it once.

@@ -3,28 +3,40 @@
 #include <algorithm>
 #include <optional>
 
+#include "conversion/Profile.h"
 #include "conversion/reader/Grammar.h"
 #include "conversion/reader/Tokenizer.h"
 
 namespace {
 
-bool IsEnglish(const TNumberToText& Words) {
-  return Words.Language() == nlEnglishUS || Words.Language() == nlEnglishBritish;
+using ostrilo::detail::TProfile;
+
+// The profile of Words' language, or for nlCustom of the language whose tables
+// it holds; nullptr for none.
+const TProfile* ProfileHolding(const TNumberToText& Words) {
+  if (const TProfile* Profile = ostrilo::detail::ProfileOf(Words.Language())) return Profile;
+  for (const ostrilo::Language Lang : ostrilo::detail::AllLanguages()) {
+    const TProfile& Profile = ostrilo::detail::ProfileOf(Lang);
+    if (Words.Names() == Profile.Tables->Names && Words.Orders() == Profile.Tables->Orders) return &Profile;
+  }
+  return nullptr;
 }
 
-// The ordinals of Words' tables, where there are any.
-std::optional<TOrdinalSpeller> OrdinalsOf(const TNumberToText& Words) {
-  for (const TOrdinalRules Rules :
-       {TOrdinalRules::English, TOrdinalRules::SerbianLatin, TOrdinalRules::SerbianCyrillic}) {
-    if ((Rules == TOrdinalRules::English) != IsEnglish(Words)) continue;
-    TOrdinalSpeller Speller(Words, Rules);
-    if (Speller.HasOrdinals()) return Speller;
-  }
-  return std::nullopt;
+// The ordinals of Profile where Words holds its tables.
+std::optional<TOrdinalSpeller> OrdinalsOf(const TProfile* Profile, const TNumberToText& Words) {
+  if (!Profile || !Profile->HasOrdinals() || Words.Names() != Profile->Tables->Names ||
+      Words.Orders() != Profile->Tables->Orders)
+    return std::nullopt;
+  return TOrdinalSpeller(*Profile, Words.Separator(), Words.IgnoreOne());
 }
 
 const TOrdinalSpeller* PointerTo(const std::optional<TOrdinalSpeller>& Speller) {
   return Speller ? &*Speller : nullptr;
+}
+
+const ostrilo::detail::reader::TReaderWords& ReaderWordsOf(const TProfile* Profile) {
+  static const ostrilo::detail::reader::TReaderWords None;
+  return Profile ? Profile->Data.Reader : None;
 }
 
 }  // namespace
@@ -42,19 +54,25 @@ std::string DecimalText(const TReadNumber& Number) {
 }
 
 TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
-                           std::string DecimalSeparator, const std::vector<std::string>& AndWords,
-                           const std::vector<std::string>& OneWords, const TOrdinalSpeller* Ordinals)
+                           std::string DecimalSeparator, const ostrilo::detail::reader::TReaderWords& Extra,
+                           const TOrdinalSpeller* Ordinals)
     : FNames(std::move(Names)),
       FOrders(std::move(Orders)),
       FMinusName(std::move(MinusName)),
       FDecimalSeparator(std::move(DecimalSeparator)),
-      FTable(FNames, FOrders, FMinusName, FDecimalSeparator, AndWords, OneWords, Ordinals) {}
+      FTable(FNames, FOrders, FMinusName, FDecimalSeparator, Extra, Ordinals) {}
 
 TWordsReader::TWordsReader(const TNumberToText& Words)
     : TWordsReader(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
-                   IsEnglish(Words) ? std::vector<std::string>{"and"} : std::vector<std::string>{},
-                   IsEnglish(Words) ? std::vector<std::string>{"a"} : std::vector<std::string>{},
-                   PointerTo(OrdinalsOf(Words))) {}
+                   ReaderWordsOf(ProfileHolding(Words)),
+                   PointerTo(OrdinalsOf(ProfileHolding(Words), Words))) {}
+
+TWordsReader::TWordsReader(const TProfile& Profile)
+    : TWordsReader(
+          Profile.Tables->Names, Profile.Tables->Orders, Profile.Data.Words.MinusName,
+          Profile.Data.Words.DecimalSeparator, Profile.Data.Reader,
+          PointerTo(Profile.HasOrdinals() ? std::optional<TOrdinalSpeller>(std::in_place, Profile, " ", false)
+                                          : std::nullopt)) {}
 
 TReadNumber TWordsReader::Read(std::string_view Text) const {
   ostrilo::detail::reader::TTokenizer Words(FTable, Text);

@@ -82,12 +82,12 @@ class EWordsError : public Exception {
 //     last; U+2212 before the first word is the minus word;
 //   - any form of a word: a name with or without its feminine form, an order
 //     word in any of its four forms, whatever its multiplier;
-//   - a word with the Latin letters č, ć, š, ž or đ also without their
-//     diacritics (c, c, s, z, and dj or d);
+//   - a word with the letters of Extra's PlainLetters also without their
+//     diacritics (Serbian: č, ć, š, ž or đ as c, c, s, z, and dj or d);
 //   - an order word without a multiplier stands for one of it ("thousand",
 //     "hiljadu", and also "hiljada");
-//   - the AndWords ("and") between two words of the integer part, and the
-//     OneWords ("a") for one right before an order word;
+//   - Extra's AndWords ("and") between two words of the integer part, and
+//     its OneWords ("a") for one right before an order word;
 //   - 11 to 99 hundreds ("twelve hundred", "nineteen hundred and five") where
 //     the tables have orders of 10^2 and 10^3, below the order said before
 //     them ("one million twelve hundred"; "one thousand twelve hundred" is
@@ -99,14 +99,11 @@ class EWordsError : public Exception {
 //     multiplier as one word ("dvehiljaditi", "tristahiljaditi") or apart
 //     ("dve hiljaditi"). Serbian "šesto" is the neuter sixth as the last word
 //     and 600 before another.
-// Serbian tables (those whose word for 100 is "sto" or "сто") bring their
-// language's own spellings: "i" ("и") as an and-word, the hundreds in their
-// common variants (dvesta, dvesto, dvjesta and dvjesto; trista and tristo; četiristo
-// and četristo; šeststo and šesto; petnaest besides the historic table's
-// petanest; ijekavian dvije for dve), and a digit with a form of "stotina"
-// for its hundreds ("četiri stotine", "stotinu"). Tables written without the
-// letters č, ć, š, ž and đ (the plain ASCII ones) take these spellings
-// without them only.
+// Extra's Spellings bring the language's other spellings (Serbian: "i" as an
+// and-word, the common variants of the hundreds, a digit with a form of
+// "stotina" for its hundreds; see its profile). Tables written without any
+// letter of PlainLetters (the plain ASCII ones) take these spellings without
+// the diacritics only.
 // Beyond these, the structure must be one that NumberToText could give: the
 // words of the names table in its greedy order, each order's multiplier
 // below the next order up, orders falling from left to right, "zero" only
@@ -114,18 +111,24 @@ class EWordsError : public Exception {
 // nowhere else after another digit, an ordinal word only last, never after
 // the minus or the decimal separator. Trailing zero digits of a fraction are
 // allowed and dropped.
+namespace ostrilo::detail {
+struct TProfile;
+}
+
 class TWordsReader {
  public:
   // Ordinals, when given, must be made with the same tables; it is read only
   // while the reader is made.
   TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName, std::string DecimalSeparator,
-               const std::vector<std::string>& AndWords = {}, const std::vector<std::string>& OneWords = {},
+               const ostrilo::detail::reader::TReaderWords& Extra = {},
                const TOrdinalSpeller* Ordinals = nullptr);
-  // The component's tables, MinusName and DecimalSeparator; for the English
-  // languages also "and" and "a"; and the ordinals of the tables where
-  // TOrdinalSpeller speaks them (en-US, en-GB, and the standard Serbian
-  // tables in either script).
+  // The component's tables, MinusName and DecimalSeparator, with what the
+  // profile of its language brings (for nlCustom, of the language whose
+  // tables it holds, if any): the reader's words and, where the tables are
+  // the profile's own, its ordinals.
   explicit TWordsReader(const TNumberToText& Words);
+  // The tables and words of a language's profile, with its ordinals.
+  explicit TWordsReader(const ostrilo::detail::TProfile& Profile);
 
   // Raises EWordsError naming the first word at fault and its place: "no
   // words", "word 2, 'tow', is not a number word", "word 2, 'two', cannot

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "ostrilo/internal/Engine.h"
 #include "ostrilo/ostrilo.h"
@@ -14,13 +15,9 @@ static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(TGender::Fe
               static_cast<int>(Gender::Neuter) == static_cast<int>(TGender::Neuter));
 
 struct Reader::Impl {
-  explicit Impl(Language Lang) : Canonical(Lang) {
-    TNumberToText Words(nullptr);
-    internal::UseLanguage(Words, Lang);
-    Reader.emplace(Words);
-  }
+  explicit Impl(Language Lang) : Reader(detail::ProfileOf(Lang)), Canonical(Lang) {}
 
-  std::optional<TWordsReader> Reader;
+  TWordsReader Reader;
   // The number read, in the words a speller of the language writes for it.
   Speller Canonical;
 };
@@ -76,7 +73,7 @@ TReadNumber ReadNumber(const TWordsReader& Reader, std::string_view Given) {
 }  // namespace
 
 ReadResult Reader::Read(std::string_view Text) const {
-  const TReadNumber Number = ReadNumber(*FImpl->Reader, Text);
+  const TReadNumber Number = ReadNumber(FImpl->Reader, Text);
   const Speller& Canonical = FImpl->Canonical;
   if (Number.Ordinal) {
     // The reader has ordinal words only where the speller speaks them.
@@ -89,7 +86,7 @@ ReadResult Reader::Read(std::string_view Text) const {
 }
 
 std::string Reader::ReadDecimalText(std::string_view Text) const {
-  const TReadNumber Number = ReadNumber(*FImpl->Reader, Text);
+  const TReadNumber Number = ReadNumber(FImpl->Reader, Text);
   if (Number.Ordinal) return FImpl->Canonical.OrdinalDigits(Number.IntegerPart);
   return DecimalText(Number);
 }

@@ -21,5 +21,6 @@ TOrdinalGrammar EnglishOrdinals(std::vector<TOrdinalStem> OrderStems);
 std::vector<TMoneyEntry> EnglishMoney(bool British);
 TNumberOrders SerbianLatinOrders();
 std::vector<TMoneyEntry> SerbianLatinMoney();
+reader::TReaderWords SerbianLatinReader();
 
 }  // namespace ostrilo::detail::languages

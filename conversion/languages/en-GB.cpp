@@ -21,6 +21,7 @@ TLanguageData EnglishGB() {
                 "point",
                 "minus"};
   Data.Money = EnglishMoney(true);
+  Data.Reader = {{"and"}, {"a"}, {}, nullptr};
   Data.DefaultCurrency = Currency::GBP;
   Data.Ordinals = EnglishOrdinals({{2, "hundredth"},
                                    {3, "thousandth"},

@@ -64,6 +64,7 @@ TLanguageData EnglishUS() {
                 "point",
                 "minus"};
   Data.Money = EnglishMoney(false);
+  Data.Reader = {{"and"}, {"a"}, {}, nullptr};
   Data.DefaultCurrency = Currency::USD;
   Data.Ordinals = EnglishOrdinals({{2, "hundredth"},
                                    {3, "thousandth"},

@@ -1,5 +1,5 @@
 // Standard Serbian in Cyrillic script: the words of sr-Latn in the other
-// script.
+// script, and the same spellings for the reader.
 #include "conversion/languages/Languages.h"
 
 namespace ostrilo::detail::languages {
@@ -42,6 +42,19 @@ TLanguageData SerbianCyrillic() {
       {Currency::USD, {TMoneyGrammar::Serbian, {"долар", "долара", "долара", false, ""}, Cent, "и"}},
   };
   Data.DefaultCurrency = Currency::RSD;
+  static constexpr reader::TSpellingFamily Spellings = {
+      "и",
+      {"стотина", "стотине", "стотину"},
+      {
+          {2, {"двије"}},
+          {15, {"петнаест"}},
+          {200, {"двеста", "двесто", "двјеста", "двјесто"}},
+          {300, {"триста", "тристо"}},
+          {400, {"четиристо", "четристо"}},
+          {600, {"шестсто", "шесто"}},
+      },
+  };
+  Data.Reader = {{}, {}, {}, &Spellings};
   TOrdinalGrammar Ordinals;
   Ordinals.NameStems = {
       {0, "нулт"},        {1, "прв"},          {2, "друг"},        {3, "трећ"},       {4, "четврт"},

@@ -30,6 +30,32 @@ std::vector<TMoneyEntry> SerbianLatinMoney() {
   };
 }
 
+// The reader takes "i" between words, words without their diacritics (č,
+// ć, š, ž; đ as dj or d), the hundreds in their common variants (dvesta,
+// dvesto, dvjesta and dvjesto; trista and tristo; četiristo and četristo;
+// šeststo and šesto), petnaest beside the historic table's petanest, the
+// ijekavian dvije for dve, and a digit with a form of "stotina" for its
+// hundreds ("četiri stotine", "stotinu").
+reader::TReaderWords SerbianLatinReader() {
+  static constexpr reader::TPlainLetter PlainLetters[] = {
+      {"č", {"c", nullptr}}, {"ć", {"c", nullptr}}, {"š", {"s", nullptr}},
+      {"ž", {"z", nullptr}}, {"đ", {"dj", "d"}},
+  };
+  static constexpr reader::TSpellingFamily Spellings = {
+      "i",
+      {"stotina", "stotine", "stotinu"},
+      {
+          {2, {"dvije"}},
+          {15, {"petnaest"}},
+          {200, {"dvesta", "dvesto", "dvjesta", "dvjesto"}},
+          {300, {"trista", "tristo"}},
+          {400, {"četiristo", "četristo"}},
+          {600, {"šeststo", "šesto"}},
+      },
+  };
+  return {{}, {}, PlainLetters, &Spellings};
+}
+
 TLanguageData SerbianLatin() {
   TLanguageData Data;
   Data.Lang = Language::SerbianLatin;
@@ -51,6 +77,7 @@ TLanguageData SerbianLatin() {
       "zarez",
       "minus"};
   Data.Money = SerbianLatinMoney();
+  Data.Reader = SerbianLatinReader();
   Data.DefaultCurrency = Currency::RSD;
   TOrdinalGrammar Ordinals;
   Ordinals.NameStems = {

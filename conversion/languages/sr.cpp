@@ -41,6 +41,7 @@ TLanguageData HistoricSerbian(Language Lang, std::string_view Tag, TNumberLangua
   Data.Encoding = Encoding;
   Data.Words = {HistoricSerbianNames(C, S), SerbianLatinOrders(), "zarez", "minus"};
   Data.Money = SerbianLatinMoney();
+  Data.Reader = SerbianLatinReader();
   Data.DefaultCurrency = Currency::RSD;
   return Data;
 }

@@ -1,11 +1,13 @@
-// The spellings a language accepts beside the words of its tables: letters
-// that may be written without their diacritics, and families of other
-// spellings of its number words. The reader's word table takes them in
-// (Variants.h); the data of each language is a file of its own.
+// The words a language's reader takes beside the words of its tables: its
+// "and" and "one" words, letters that may be written without their
+// diacritics, and other spellings of its number words. The reader's word table
+// takes them in (Variants.h); each language's profile gives them.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace ostrilo::detail::reader {
 
@@ -22,20 +24,19 @@ struct TSpelling {
   const char* Words[4];
 };
 
-// The spellings of one script, in UTF-8; a family applies to tables whose
-// word for 100 is its Hundred.
+// Other spellings of the number words, in UTF-8.
 struct TSpellingFamily {
-  const char* Hundred;
   const char* And;              // between two words of the integer part, as "and"
   const char* HundredNouns[3];  // the forms of a noun of 100, which a digit before them multiplies
   TSpelling Spellings[6];
 };
 
-// The Latin letters of Serbian with diacritics: č, ć, š, ž, and đ (dj or d).
-std::span<const TPlainLetter> SerbianPlainLetters();
-
-// The spellings of Serbian that the number words' tables leave out, in Latin
-// and in Cyrillic script.
-std::span<const TSpellingFamily> SerbianSpellingFamilies();
+// Everything a language's reader takes beyond its tables, in UTF-8.
+struct TReaderWords {
+  std::vector<std::string> AndWords;  // between two words of the integer part ("and")
+  std::vector<std::string> OneWords;  // one right before an order word ("a")
+  std::span<const TPlainLetter> PlainLetters;
+  const TSpellingFamily* Spellings = nullptr;
+};
 
 }  // namespace ostrilo::detail::reader

@@ -37,8 +37,8 @@ struct TLetter {
 
 class TPlainSpeller {
  public:
-  explicit TPlainSpeller(bool Utf8) {
-    for (const TPlainLetter& Letter : SerbianPlainLetters()) {
+  TPlainSpeller(std::span<const TPlainLetter> Letters, bool Utf8) {
+    for (const TPlainLetter& Letter : Letters) {
       std::string Bytes = InTablesBytes(Letter.Letter, Utf8);
       if (!Bytes.empty()) FLetters.push_back(TLetter{std::move(Bytes), &Letter});
     }
@@ -70,18 +70,11 @@ class TPlainSpeller {
   std::vector<TLetter> FLetters;
 };
 
-// Whether Family is of the tables Names: one of their words for 100 is its.
-bool IsOfTables(const TSpellingFamily& Family, const TNumberNames& Names, bool Utf8) {
-  const std::string Hundred = InTablesBytes(Family.Hundred, Utf8);
-  return !Hundred.empty() && std::any_of(Names.begin(), Names.end(), [&](const TNumberName& N) {
-    return N.Value == 100 && (Folded(N.Name) == Hundred || Folded(N.FeminineName) == Hundred);
-  });
-}
-
 }  // namespace
 
-void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHundredOrder, bool Utf8) {
-  const TPlainSpeller Plain(Utf8);
+void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHundredOrder, bool Utf8,
+                         const TReaderWords& Extra) {
+  const TPlainSpeller Plain(Extra.PlainLetters, Utf8);
   const bool WritesDiacritics = std::any_of(Words.Words.begin(), Words.Words.end(),
                                             [&](const TWord& W) { return Plain.HasDiacritic(W.Key); });
   // A spelling of a family in the tables' bytes, and in plain letters where
@@ -98,13 +91,12 @@ void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHu
   const auto HasName = [&](int64_t Value) {
     return std::any_of(Names.begin(), Names.end(), [&](const TNumberName& N) { return N.Value == Value; });
   };
-  for (const TSpellingFamily& Family : SerbianSpellingFamilies()) {
-    if (!IsOfTables(Family, Names, Utf8)) continue;
-    AddSpelling(Family.And, TKind::And, 0);
+  if (const TSpellingFamily* Family = Extra.Spellings) {
+    AddSpelling(Family->And, TKind::And, 0);
     if (!HasHundredOrder) {
-      for (const char* Noun : Family.HundredNouns) AddSpelling(Noun, TKind::Hundred, 100);
+      for (const char* Noun : Family->HundredNouns) AddSpelling(Noun, TKind::Hundred, 100);
     }
-    for (const TSpelling& Spelling : Family.Spellings) {
+    for (const TSpelling& Spelling : Family->Spellings) {
       if (!HasName(Spelling.Value)) continue;
       for (const char* Word : Spelling.Words) {
         if (Word) AddSpelling(Word, TKind::Name, Spelling.Value);

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "conversion/NumberConvert.h"
+#include "conversion/reader/Spellings.h"
 #include "conversion/reader/WordTable.h"
 
 namespace ostrilo::detail::reader {
 
 // Adds to Words, gathered from the tables Names (with orders of 10^2 where
-// HasHundredOrder), in UTF-8 or else in Windows-1250:
-//   - the spelling families whose word for 100 is among Names: their and-word,
-//     their nouns of 100 where the tables have no order of 10^2, and their
-//     other spellings of the values Names has;
-//   - every word written with diacritics also without them (đ as dj and as
-//     d); where the tables write no word with diacritics, a family's
-//     spellings come without them only.
-void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHundredOrder, bool Utf8);
+// HasHundredOrder), in UTF-8 or else in Windows-1250, what Extra brings:
+//   - its spelling family: the and-word, the nouns of 100 where the tables
+//     have no order of 10^2, and other spellings of the values Names has;
+//   - every word written with one of its plain letters' diacritics also
+//     without them (đ as dj and as d); where the tables write no word with
+//     diacritics, the family's spellings come without them only.
+void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHundredOrder, bool Utf8,
+                         const TReaderWords& Extra);
 
 }  // namespace ostrilo::detail::reader

@@ -53,8 +53,8 @@ void TWordList::Add(std::string_view Word, TEntry Entry) {
 }
 
 TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
-                       const std::string& DecimalSeparator, const std::vector<std::string>& AndWords,
-                       const std::vector<std::string>& OneWords, const TOrdinalSpeller* Ordinals)
+                       const std::string& DecimalSeparator, const TReaderWords& Extra,
+                       const TOrdinalSpeller* Ordinals)
     : FUtf8(TablesAreUtf8(Names, Orders, MinusName, DecimalSeparator)),
       FByteClasses(reader::ByteClasses(FUtf8)) {
   TWordList List(FByteClasses);
@@ -72,8 +72,8 @@ TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, c
     List.Add(Name.Name, TKind::Name, Name.Value);
     List.Add(Name.FeminineName, TKind::Name, Name.Value);
   }
-  for (const std::string& Word : AndWords) List.Add(Word, TKind::And, 0);
-  for (const std::string& Word : OneWords) List.Add(Word, TKind::One, 1);
+  for (const std::string& Word : Extra.AndWords) List.Add(Word, TKind::And, 0);
+  for (const std::string& Word : Extra.OneWords) List.Add(Word, TKind::One, 1);
   std::sort(FExponents.begin(), FExponents.end());
   FExponents.erase(std::unique(FExponents.begin(), FExponents.end()), FExponents.end());
   if (!FExponents.empty()) FGroupLimit = NumberConvertInternal::PowersOfTen[FExponents.front()];
@@ -86,7 +86,7 @@ TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, c
                TEntry{Word.Order ? TKind::Order : TKind::Name, true, Word.Gender, 0, Word.Value, 0});
     }
   }
-  AddSpellingVariants(List, Names, std::binary_search(FExponents.begin(), FExponents.end(), 2), FUtf8);
+  AddSpellingVariants(List, Names, std::binary_search(FExponents.begin(), FExponents.end(), 2), FUtf8, Extra);
   if (Ordinals && Ordinals->JoinsMultiplier()) {
     for (std::size_t I = FirstOrdinal; I < List.Words.size(); ++I) {
       const TWord& Word = List.Words[I];

@@ -12,6 +12,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/Ordinal.h"
 #include "conversion/reader/Folding.h"
+#include "conversion/reader/Spellings.h"
 
 namespace ostrilo::detail::reader {
 
@@ -60,11 +61,10 @@ struct TWordList {
 class TWordTable {
  public:
   // The words of the tables (orders of 10^1 to 10^18 only), MinusName,
-  // DecimalSeparator, AndWords and OneWords, the ordinals of Ordinals where
+  // DecimalSeparator, the and-words and one-words of Extra, the ordinals of Ordinals where
   // given, and the language's own spellings (Variants.h).
   TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
-             const std::string& DecimalSeparator, const std::vector<std::string>& AndWords,
-             const std::vector<std::string>& OneWords, const TOrdinalSpeller* Ordinals);
+             const std::string& DecimalSeparator, const TReaderWords& Extra, const TOrdinalSpeller* Ordinals);
 
   // Whether the tables are UTF-8 (else a single-byte code page), and the
   // classes of the bytes of a text in them.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/Profile.h"
 #include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "conversion/reader/Tokenizer.h"
@@ -593,8 +594,14 @@ TEST(WordsReader, ReadsSerbianLatinWithOrWithoutDiacritics) {
       {"sr", "četiri", "word 1, 'četiri', is not a number word"},
       {"sr-Cyrl", "cetiri", "word 1, 'cetiri', is not a number word"},
   });
-  // đ as dj or d, here in a made-up decimal separator.
-  const TWordsReader Reader({{0, "nula", ""}, {5, "pet", ""}}, {}, "minus", "međa");
+  // đ as dj or d, here in a made-up decimal separator, with the plain letters
+  // of Serbian alone.
+  const TWordsReader Reader(
+      {{0, "nula", ""}, {5, "pet", ""}}, {}, "minus", "međa",
+      {{},
+       {},
+       ostrilo::detail::ProfileOf(ostrilo::Language::SerbianLatin).Data.Reader.PlainLetters,
+       nullptr});
   for (const char* Text :
        {"nula međa pet", "nula MEĐA pet", "nula medja pet", "nula meda pet", "nula MEDJA pet"})
     EXPECT_EQ(DecimalText(Reader.Read(Text)), "0.5") << Text;
@@ -937,19 +944,21 @@ TEST(WordsReader, RefusesOrdinalsOutOfPlace) {
 // 1, each with what it is there; "?" before a word that is no number word.
 TEST(WordsTokenizer, GivesTheWordsAsWrittenWithWhatTheyAre) {
   using namespace ostrilo::detail::reader;
-  const auto TableOf = [](TNumberLanguage Language, bool English) {
+  const auto TableOf = [](TNumberLanguage Language, const TReaderWords& Extra) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Language);
-    return TWordTable(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
-                      English ? std::vector<std::string>{"and"} : std::vector<std::string>{}, {}, nullptr);
+    return TWordTable(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(), Extra,
+                      nullptr);
   };
-  const TWordTable English = TableOf(nlEnglishUS, true);
-  const TWordTable Serbian1250 = TableOf(nlSerbianFont, false);
+  const TWordTable English = TableOf(nlEnglishUS, {{"and"}, {}, {}, nullptr});
+  const TWordTable Serbian1250 =
+      TableOf(nlSerbianFont, ostrilo::detail::ProfileOf(ostrilo::Language::Serbian1250).Data.Reader);
   TNumberToText Standard(nullptr);
   UseVocabulary(Standard, SerbianStandardVocabulary(TSerbianScript::Latin));
   const TOrdinalSpeller Ordinals(Standard, TOrdinalRules::SerbianLatin);
-  const TWordTable Serbian(Standard.Names(), Standard.Orders(), Standard.MinusName(),
-                           Standard.DecimalSeparator(), {}, {}, &Ordinals);
+  const TWordTable Serbian(
+      Standard.Names(), Standard.Orders(), Standard.MinusName(), Standard.DecimalSeparator(),
+      ostrilo::detail::ProfileOf(ostrilo::Language::SerbianLatin).Data.Reader, &Ordinals);
   const auto Tokens = [](const TWordTable& Table, const std::string& Text) {
     std::string Out;
     TTokenizer Words(Table, Text);
