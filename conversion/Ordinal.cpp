@@ -154,35 +154,21 @@ TOrdinalSpeller::TOrdinalSpeller(const TProfile& Profile, std::string Separator,
   FData = std::move(Data);
 }
 
-TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules) {
-  using ostrilo::Language;
-  using ostrilo::detail::ProfileOf;
-  const auto Holds = [&](Language Lang) {
-    const TNumberVocabulary& Vocabulary = ProfileOf(Lang).Data.Words;
-    return Words.Names() == Vocabulary.Names && Words.Orders() == Vocabulary.Orders;
-  };
-  const TProfile* Fitting = nullptr;
-  if (Rules == TOrdinalRules::English) {
-    for (const Language Lang : {Language::EnglishUS, Language::EnglishGB})
-      if (Holds(Lang)) Fitting = &ProfileOf(Lang);
-  } else {
-    const Language Lang =
-        Rules == TOrdinalRules::SerbianCyrillic ? Language::SerbianCyrillic : Language::SerbianLatin;
-    if (Holds(Lang)) Fitting = &ProfileOf(Lang);
-  }
+TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language Lang) {
+  const TProfile& Profile = ostrilo::detail::ProfileOf(Lang);
+  const bool Holds = Words.Names() == Profile.Tables->Names && Words.Orders() == Profile.Tables->Orders;
   auto Data = std::make_shared<TData>(std::make_shared<const TTables>(Words.Names(), Words.Orders(), nullptr),
-                                      Fitting ? &*Fitting->Data.Ordinals : nullptr, Words.Separator(),
-                                      Words.IgnoreOne());
-  if (Fitting) {
+                                      Holds && Profile.HasOrdinals() ? &*Profile.Data.Ordinals : nullptr,
+                                      Words.Separator(), Words.IgnoreOne());
+  if (Data->Grammar) {
     Data->MakeForms();
   } else if (const auto Historic = HistoricLanguage(Words); Historic && !ostrilo::HasOrdinals(*Historic)) {
     Data->Fault = ostrilo::NoOrdinalsMessage(*Historic);
-  } else if (Rules == TOrdinalRules::English) {
-    Data->Fault = "English ordinals are spoken with the en-US or en-GB tables only";
-  } else if (Rules == TOrdinalRules::SerbianLatin) {
-    Data->Fault = "Serbian ordinals in Latin script are spoken with the sr-Latn tables only";
+  } else if (!Profile.HasOrdinals()) {
+    Data->Fault = ostrilo::NoOrdinalsMessage(Lang);
   } else {
-    Data->Fault = "Serbian ordinals in Cyrillic script are spoken with the sr-Cyrl tables only";
+    const std::string Tag(Profile.Data.Tag);
+    Data->Fault = "ordinals of " + Tag + " are spoken with the " + Tag + " tables only";
   }
   FData = std::move(Data);
 }
@@ -249,11 +235,8 @@ std::string OrdinalDigits(int64_t N, const TOrdinalGrammar& Grammar) {
          std::string(Teen ? Grammar.TeenSuffix : Grammar.DigitSuffixes[static_cast<std::size_t>(N % 10)]);
 }
 
-std::string OrdinalDigits(int64_t N, TOrdinalRules Rules) {
-  using ostrilo::Language;
-  return OrdinalDigits(
-      N, *ostrilo::detail::ProfileOf(Rules == TOrdinalRules::English        ? Language::EnglishUS
-                                     : Rules == TOrdinalRules::SerbianLatin ? Language::SerbianLatin
-                                                                            : Language::SerbianCyrillic)
-              .Data.Ordinals);
+std::string OrdinalDigits(int64_t N, ostrilo::Language Lang) {
+  const auto& Grammar = ostrilo::detail::ProfileOf(Lang).Data.Ordinals;
+  if (!Grammar) throw Exception(ostrilo::NoOrdinalsMessage(Lang));
+  return OrdinalDigits(N, *Grammar);
 }

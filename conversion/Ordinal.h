@@ -9,20 +9,11 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "ostrilo/ostrilo.h"
 
 // The grammatical gender of a Serbian ordinal, which agrees with its noun.
 // English ordinals have none.
 enum class TGender : uint8_t { Masculine, Feminine, Neuter };
-
-// How the last word becomes ordinal. English: "one" is "first", "twelve"
-// "twelfth", "twenty" "twentieth", any other word takes "th". Serbian, in
-// Latin or Cyrillic script: the word's ordinal adjective in the nominative
-// singular of the gender asked for (prvi, prva, prvo); a number that ends in
-// a round order (2000, 300000) makes the order ordinal and writes its
-// multiplier together with it as one word, as the orthography writes
-// compound ordinals of round numbers (dvehiljaditi, tristahiljaditi), and a
-// multiplier of one falls away (hiljaditi, milioniti).
-enum class TOrdinalRules : uint8_t { English, SerbianLatin, SerbianCyrillic };
 
 // A word made ordinal: the ordinal of a names row (Value is the row's value)
 // or of an orders row (Value is its exponent), in one gender.
@@ -33,12 +24,12 @@ struct TOrdinalWord {
   int64_t Value;
 };
 
-// Speaks ordinals with the tables, Separator and IgnoreOne of a
-// TNumberToText, taken when it is made: later changes to that component do
-// not reach it. The tables must be those the rules are written for: the US or
-// British English tables for English, the standard Serbian tables of the
-// script (SerbianStandardVocabulary) for Serbian. Made once and then only
-// read, it may be shared between threads.
+// Speaks ordinals as a language's profile makes them (TOrdinalGrammar:
+// English "first", "twelfth", "twentieth"; Serbian adjectives in three
+// genders, a round order written together with its multiplier, as in
+// "dvehiljaditi"), with the tables, Separator and IgnoreOne taken when it is
+// made: later changes to a component it was made from do not reach it. Made
+// once and then only read, it may be shared between threads.
 namespace ostrilo::detail {
 struct TProfile;
 struct TOrdinalGrammar;
@@ -46,7 +37,9 @@ struct TOrdinalGrammar;
 
 class TOrdinalSpeller {
  public:
-  TOrdinalSpeller(const TNumberToText& Words, TOrdinalRules Rules);
+  // The ordinals of Lang with the tables of Words, which must be Lang's own
+  // (VocabularyOf).
+  TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language Lang);
   // The ordinals of Profile with its tables, shared and never copied; where
   // the profile has none, Text raises the message of NoOrdinalsMessage.
   TOrdinalSpeller(const ostrilo::detail::TProfile& Profile, std::string Separator, bool IgnoreOne);
@@ -75,8 +68,10 @@ class TOrdinalSpeller {
   std::shared_ptr<const TData> FData;
 };
 
-// The ordinal of N in digits: English adds "st", "nd", "rd" or "th" ("21st",
-// "112th"), Serbian a full stop ("21."). Raises EConvertError for a negative N.
-std::string OrdinalDigits(int64_t N, TOrdinalRules Rules);
-// The same with the suffixes of Grammar.
+// The ordinal of N in digits, with the suffixes of Grammar: English adds
+// "st", "nd", "rd" or "th" ("21st", "112th"), Serbian a full stop ("21.").
+// Raises EConvertError for a negative N.
 std::string OrdinalDigits(int64_t N, const ostrilo::detail::TOrdinalGrammar& Grammar);
+// The same in Lang; raises Exception with NoOrdinalsMessage where Lang has no
+// ordinals.
+std::string OrdinalDigits(int64_t N, ostrilo::Language Lang);

@@ -85,3 +85,15 @@ const TProfile* ProfileOf(TNumberLanguage Lang) {
 }
 
 }  // namespace ostrilo::detail
+
+const TNumberVocabulary& VocabularyOf(ostrilo::Language Lang) {
+  return ostrilo::detail::ProfileOf(Lang).Data.Words;
+}
+
+void UseVocabulary(TNumberToText& Words, const TNumberVocabulary& Vocabulary) {
+  Words.SetLanguage(nlCustom);
+  Words.SetNames(Vocabulary.Names);
+  Words.SetOrders(Vocabulary.Orders);
+  Words.SetDecimalSeparator(Vocabulary.DecimalSeparator);
+  Words.SetMinusName(Vocabulary.MinusName);
+}

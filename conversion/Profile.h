@@ -125,3 +125,10 @@ const TProfile& ProfileOf(Language Lang);
 const TProfile* ProfileOf(TNumberLanguage Lang);
 
 }  // namespace ostrilo::detail
+
+// The words of Lang's profile for TNumberToText, in UTF-8.
+const TNumberVocabulary& VocabularyOf(ostrilo::Language Lang);
+
+// Makes Words speak Vocabulary: writes nlCustom to its Language, then both
+// tables, DecimalSeparator and MinusName. Separator and IgnoreOne stay.
+void UseVocabulary(TNumberToText& Words, const TNumberVocabulary& Vocabulary);

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "conversion/Amount.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
@@ -94,8 +94,8 @@ TLanguage MakeLanguage(ostrilo::Language Money, ostrilo::Currency Currency) {
   TLanguage L{std::make_unique<TNumberToText>(nullptr), nullptr, MoneyWords(Money, Currency), "", ""};
   if (Money != ostrilo::Language::EnglishUS) {
     const bool Cyrillic = Money == ostrilo::Language::SerbianCyrillic;
-    UseVocabulary(*L.Words,
-                  SerbianStandardVocabulary(Cyrillic ? TSerbianScript::Cyrillic : TSerbianScript::Latin));
+    UseVocabulary(*L.Words, VocabularyOf(Cyrillic ? ostrilo::Language::SerbianCyrillic
+                                                  : ostrilo::Language::SerbianLatin));
     if (L.Money->Cents.Feminine) {
       L.FeminineOne = Cyrillic ? "једна" : "jedna";
       L.FeminineTwo = Cyrillic ? "две" : "dve";

@@ -15,7 +15,7 @@
 #include <typeinfo>
 
 #include "conversion/DecimalText.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
@@ -157,7 +157,7 @@ struct TSpeaker {
 
 TSpeaker MakeSpeaker(bool Cyrillic) {
   TSpeaker Speaker{std::make_unique<TNumberToText>(nullptr), nullptr};
-  if (Cyrillic) UseVocabulary(*Speaker.Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+  if (Cyrillic) UseVocabulary(*Speaker.Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
   Speaker.Reader = std::make_unique<TWordsReader>(*Speaker.Words);
   Speaker.Words->SetNumber(0.25L);
   return Speaker;

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "conversion/NumberConvert.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "conversion/reader/Compositions.h"
 #include "fuzz/FuzzCheck.h"
@@ -143,8 +143,8 @@ std::vector<TLanguage> MakeLanguages() {
     else if (Index == 6)
       UseSerbian1250InUtf8(*L.Words);
     else
-      UseVocabulary(*L.Words,
-                    SerbianStandardVocabulary(Index == 4 ? TSerbianScript::Latin : TSerbianScript::Cyrillic));
+      UseVocabulary(*L.Words, VocabularyOf(Index == 4 ? ostrilo::Language::SerbianLatin
+                                                      : ostrilo::Language::SerbianCyrillic));
     L.Utf8 = Index != 3;
     L.Reader = std::make_unique<TWordsReader>(*L.Words);
     L.Vocabulary = {L.Words->MinusName(),

@@ -24,8 +24,8 @@
 #include "conversion/Amount.h"
 #include "conversion/DecimalText.h"
 #include "conversion/NumberConvert.h"
+#include "conversion/Profile.h"
 #include "conversion/RomanReader.h"
-#include "conversion/SerbianStandard.h"
 #include "ostrilo/ostrilo.h"
 
 extern char** environ;
@@ -209,7 +209,7 @@ struct TWordsSetup {
   TNumberLanguage Language = nlEnglishUS;
   bool IgnoreOne = false;
   std::optional<std::string> Separator, DecimalSeparator, MinusName;
-  std::optional<TSerbianScript> Standard = {};  // standard Serbian under nlCustom
+  std::optional<ostrilo::Language> Standard = {};  // standard Serbian under nlCustom
 };
 
 const std::string WholePartRange = "(whole part -9223372036854775807 to 9223372036854775807)";
@@ -221,7 +221,7 @@ std::string LibraryWords(const TWordsSetup& Setup, const std::string& Operand, l
                          bool Extended) {
   TNumberToText Words(nullptr);
   Words.SetLanguage(Setup.Language);
-  if (Setup.Standard) UseVocabulary(Words, SerbianStandardVocabulary(*Setup.Standard));
+  if (Setup.Standard) UseVocabulary(Words, VocabularyOf(*Setup.Standard));
   Words.SetIgnoreOne(Setup.IgnoreOne);
   if (Setup.Separator) Words.SetSeparator(*Setup.Separator);
   if (Setup.DecimalSeparator) Words.SetDecimalSeparator(*Setup.DecimalSeparator);
@@ -286,8 +286,20 @@ TEST(OstriloConvertWords, WritesWhatTheLibrarySaysUnderEverySetting) {
       {{"--language", "sr"}, nlSerbian, false, {}, {}, {}},
       {{"--ignore-one", "--language", "sr"}, nlSerbian, true, {}, {}, {}},
       {{"--language", "sr-1250", "--raw"}, nlSerbianFont, false, {}, {}, {}},
-      {{"--language", "sr-Latn", "--ignore-one"}, nlCustom, true, {}, {}, {}, TSerbianScript::Latin},
-      {{"--language", "sr-Cyrl", "--minus", "neg"}, nlCustom, false, {}, {}, "neg", TSerbianScript::Cyrillic},
+      {{"--language", "sr-Latn", "--ignore-one"},
+       nlCustom,
+       true,
+       {},
+       {},
+       {},
+       ostrilo::Language::SerbianLatin},
+      {{"--language", "sr-Cyrl", "--minus", "neg"},
+       nlCustom,
+       false,
+       {},
+       {},
+       "neg",
+       ostrilo::Language::SerbianCyrillic},
       {{"--separator", "-", "--minus=neg", "--decimal-separator", "dot"},
        nlEnglishUS,
        false,
@@ -459,21 +471,21 @@ TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
   const struct {
     const char* Option;
     TNumberLanguage Language;
-    std::optional<TSerbianScript> Standard;  // standard Serbian under nlCustom
+    std::optional<ostrilo::Language> Standard;  // standard Serbian under nlCustom
   } Languages[] = {{"en-US", nlEnglishUS, {}},
                    {"en-GB", nlEnglishBritish, {}},
                    {"sr", nlSerbian, {}},
                    {"sr-1250", nlSerbianFont, {}},
-                   {"sr-Latn", nlCustom, TSerbianScript::Latin},
-                   {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic}};
+                   {"sr-Latn", nlCustom, ostrilo::Language::SerbianLatin},
+                   {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic}};
   for (const auto& Language : Languages) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Language.Language);
     TNumberToText Heads(nullptr);
     Heads.SetLanguage(Language.Language);
     if (Language.Standard) {
-      UseVocabulary(Words, SerbianStandardVocabulary(*Language.Standard));
-      UseVocabulary(Heads, SerbianStandardVocabulary(*Language.Standard));
+      UseVocabulary(Words, VocabularyOf(*Language.Standard));
+      UseVocabulary(Heads, VocabularyOf(*Language.Standard));
     }
     Heads.SetIgnoreOne(true);
     std::string Input;
@@ -641,7 +653,7 @@ TEST(OstriloConvertAmount, ConvertsOneLinePerLineOfStandardInput) {
   std::string Input;
   std::string Expected;
   TNumberToText Words(nullptr);
-  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+  UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
   const TMoneyWords& Money = *MoneyWords(ostrilo::Language::SerbianCyrillic, ostrilo::Currency::EUR);
   for (int64_t Cents = 0; Cents < 300000; Cents += 97) {
     const TAmount Amount = {false, Cents / 100, static_cast<int32_t>(Cents % 100)};

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "conversion/Amount.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
 
 namespace {
@@ -20,18 +20,21 @@ namespace {
 struct TLanguage {
   const char* Name;
   TNumberLanguage Language;  // nlCustom: standard Serbian in Script
-  TSerbianScript Script;
+  ostrilo::Language Script;
   ostrilo::Language Money;
 };
-const TLanguage EnUS = {"en-US", nlEnglishUS, TSerbianScript::Latin, ostrilo::Language::EnglishUS};
-const TLanguage EnGB = {"en-GB", nlEnglishBritish, TSerbianScript::Latin, ostrilo::Language::EnglishGB};
-const TLanguage Sr = {"sr", nlSerbian, TSerbianScript::Latin, ostrilo::Language::SerbianLatin};
-const TLanguage SrLatn = {"sr-Latn", nlCustom, TSerbianScript::Latin, ostrilo::Language::SerbianLatin};
-const TLanguage SrCyrl = {"sr-Cyrl", nlCustom, TSerbianScript::Cyrillic, ostrilo::Language::SerbianCyrillic};
+const TLanguage EnUS = {"en-US", nlEnglishUS, ostrilo::Language::SerbianLatin, ostrilo::Language::EnglishUS};
+const TLanguage EnGB = {"en-GB", nlEnglishBritish, ostrilo::Language::SerbianLatin,
+                        ostrilo::Language::EnglishGB};
+const TLanguage Sr = {"sr", nlSerbian, ostrilo::Language::SerbianLatin, ostrilo::Language::SerbianLatin};
+const TLanguage SrLatn = {"sr-Latn", nlCustom, ostrilo::Language::SerbianLatin,
+                          ostrilo::Language::SerbianLatin};
+const TLanguage SrCyrl = {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic,
+                          ostrilo::Language::SerbianCyrillic};
 
 void Prepare(TNumberToText& Words, const TLanguage& Language) {
   Words.SetLanguage(Language.Language);
-  if (Language.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(Language.Script));
+  if (Language.Language == nlCustom) UseVocabulary(Words, VocabularyOf(Language.Script));
 }
 
 std::string Say(const TLanguage& Language, ostrilo::Currency Currency, const std::string& Amount,
@@ -310,9 +313,9 @@ TEST(Amount, EveryNounAgreesWithItsCount) {
     } else if (Noun.Language == ostrilo::Language::EnglishGB) {
       Words.SetLanguage(nlEnglishBritish);
     } else {
-      UseVocabulary(Words, SerbianStandardVocabulary(Noun.Language == ostrilo::Language::SerbianCyrillic
-                                                         ? TSerbianScript::Cyrillic
-                                                         : TSerbianScript::Latin));
+      UseVocabulary(Words, VocabularyOf(Noun.Language == ostrilo::Language::SerbianCyrillic
+                                            ? ostrilo::Language::SerbianCyrillic
+                                            : ostrilo::Language::SerbianLatin));
     }
     for (const int Count : {1, 2, 5, 21, 22, 25}) {
       const std::string Units = AmountToText(Words, *Money, {false, Count, 0}, TAmountStyle::Words);
@@ -347,7 +350,7 @@ TEST(Amount, AFeminineNounMakesTheLastWordsOfItsCountFeminine) {
   for (const auto& Case : Para) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Case.Language);
-    if (Case.Language == nlCustom) UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+    if (Case.Language == nlCustom) UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
     const TMoneyWords& Money = *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD);
     EXPECT_EQ(AmountToText(Words, Money, {false, 0, Case.Cents}, TAmountStyle::Words), Case.Text);
   }
@@ -533,7 +536,7 @@ TEST(Amount, TheSpellerOutlivesItsComponent) {
 // One speller said from several threads at once says what it says alone.
 TEST(Amount, OneSpellerServesManyThreads) {
   TNumberToText Words(nullptr);
-  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+  UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
   const TAmountSpeller Speller(Words, *MoneyWords(ostrilo::Language::SerbianLatin, ostrilo::Currency::RSD));
   const std::vector<TAmount> Amounts = RandomAmounts(2000);
   std::vector<std::string> Alone;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "conversion/DecimalText.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
 
 namespace {
@@ -92,8 +92,8 @@ TEST(DecimalText, ReadsSignWholePartAndTwelveSignificantDigits) {
 }
 
 TEST(DecimalText, RefusesTextThatIsNoNumberOrBeyondTheWholePart) {
-  for (const char* Text : {"", " ", "abc", "1e", "1e+", "1.2.3", "1,5", "12abc", "7 ", "--5", "+-5", ".", "-.",
-                           "e5", "0x10", "1e5.5", "infinit", "nana"})
+  for (const char* Text : {"", " ", "abc", "1e", "1e+", "1.2.3", "1,5", "12abc", "7 ", "--5", "+-5", ".",
+                           "-.", "e5", "0x10", "1e5.5", "infinit", "nana"})
     EXPECT_THROW_MSG(ReadDecimalText(Text), EConvertError,
                      std::string("'") + Text + "' is not a valid number");
   // Control characters in the message are escaped.
@@ -152,7 +152,7 @@ TEST(DecimalText, MinusBeforeZeroJoinsWithTheSeparatorAndAnEmptyMinusLeavesNoTra
   Words.SetMinusName("");
   EXPECT_EQ(DecimalNumberToText(Words, ReadDecimalText("-0.5")), "zero-point-five");
   EXPECT_EQ(DecimalNumberToText(Words, ReadDecimalText("-2.5")), "two-point-five");
-  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+  UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
   EXPECT_EQ(DecimalNumberToText(Words, ReadDecimalText("-0.05")), "минус-нула-зарез-нула-пет");
   EXPECT_EQ(DecimalNumberToText(Words, ReadDecimalText("-215.05")), "минус-двеста-петнаест-зарез-нула-пет");
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "conversion/Ordinal.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
 
 namespace {
@@ -37,10 +37,10 @@ std::unique_ptr<TNumberToText> MakeWords(TLanguage Language, bool IgnoreOne = fa
       Words->SetLanguage(nlSerbianFont);
       break;
     case TLanguage::SrLatn:
-      UseVocabulary(*Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+      UseVocabulary(*Words, VocabularyOf(ostrilo::Language::SerbianLatin));
       break;
     case TLanguage::SrCyrl:
-      UseVocabulary(*Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+      UseVocabulary(*Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
       break;
   }
   Words->SetIgnoreOne(IgnoreOne);
@@ -48,15 +48,21 @@ std::unique_ptr<TNumberToText> MakeWords(TLanguage Language, bool IgnoreOne = fa
   return Words;
 }
 
-TOrdinalRules RulesOf(TLanguage Language) {
+ostrilo::Language RulesOf(TLanguage Language) {
   switch (Language) {
+    case TLanguage::EnGB:
+      return ostrilo::Language::EnglishGB;
     case TLanguage::SrLatn:
-      return TOrdinalRules::SerbianLatin;
+      return ostrilo::Language::SerbianLatin;
     case TLanguage::SrCyrl:
-      return TOrdinalRules::SerbianCyrillic;
+      return ostrilo::Language::SerbianCyrillic;
     default:
-      return TOrdinalRules::English;
+      return ostrilo::Language::EnglishUS;
   }
+}
+
+bool IsSerbian(TLanguage Language) {
+  return Language == TLanguage::SrLatn || Language == TLanguage::SrCyrl;
 }
 
 std::string Ordinal(TLanguage Language, int64_t N, TGender Gender = TGender::Masculine,
@@ -245,8 +251,8 @@ TEST(Ordinal, CyrillicMirrorsLatin) {
 
   const auto Latin = MakeWords(TLanguage::SrLatn);
   const auto Cyrillic = MakeWords(TLanguage::SrCyrl);
-  const TOrdinalSpeller InLatin(*Latin, TOrdinalRules::SerbianLatin);
-  const TOrdinalSpeller InCyrillic(*Cyrillic, TOrdinalRules::SerbianCyrillic);
+  const TOrdinalSpeller InLatin(*Latin, ostrilo::Language::SerbianLatin);
+  const TOrdinalSpeller InCyrillic(*Cyrillic, ostrilo::Language::SerbianCyrillic);
   std::vector<int64_t> Numbers;
   for (int64_t N = 0; N <= 1000; ++N) Numbers.push_back(N);
   for (int Exponent = 3; Exponent <= 18; ++Exponent) {
@@ -281,7 +287,7 @@ TEST(Ordinal, KeepsTheCardinalWordsBeforeTheLast) {
           for (int I = 0; I < 40; ++I) {
             int64_t N = Pick(Random);
             if (I % 4 == 0) N -= N % Low;  // round
-            if (RulesOf(Language) != TOrdinalRules::English && N >= 1000 && N % 1000 == 0) continue;
+            if (IsSerbian(Language) && N >= 1000 && N % 1000 == 0) continue;
             auto Ordinals = Split(Speller.Text(N, TGender::Feminine), Separator);
             auto Cardinals = Split(Cardinal(*Words, N), Separator);
             ASSERT_EQ(Ordinals.size(), Cardinals.size()) << N;
@@ -313,7 +319,7 @@ TEST(Ordinal, EnglishUnderIgnoreOne) {
 
 TEST(Ordinal, TakesTheComponentAsItWasWhenMade) {
   const auto Words = MakeWords(TLanguage::EnUS);
-  const TOrdinalSpeller Speller(*Words, TOrdinalRules::English);
+  const TOrdinalSpeller Speller(*Words, ostrilo::Language::EnglishUS);
   Words->SetSeparator("-");
   Words->SetIgnoreOne(true);
   Words->SetLanguage(nlSerbian);
@@ -329,8 +335,8 @@ TEST(Ordinal, HistoricSerbianTablesHaveNone) {
         std::pair{TLanguage::Sr1250,
                   "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, "
                   "sr-Latn or sr-Cyrl)"}})
-    for (TOrdinalRules Rules :
-         {TOrdinalRules::English, TOrdinalRules::SerbianLatin, TOrdinalRules::SerbianCyrillic}) {
+    for (ostrilo::Language Rules : {ostrilo::Language::EnglishUS, ostrilo::Language::SerbianLatin,
+                                    ostrilo::Language::SerbianCyrillic}) {
       const auto Words = MakeWords(Language);
       const TOrdinalSpeller Speller(*Words, Rules);
       EXPECT_FALSE(Speller.HasOrdinals());
@@ -341,15 +347,17 @@ TEST(Ordinal, HistoricSerbianTablesHaveNone) {
 TEST(Ordinal, RulesMustFitTheTables) {
   const struct {
     TLanguage Language;
-    TOrdinalRules Rules;
+    ostrilo::Language Rules;
     const char* Message;
   } Cases[] = {
-      {TLanguage::SrLatn, TOrdinalRules::English,
-       "English ordinals are spoken with the en-US or en-GB tables only"},
-      {TLanguage::EnUS, TOrdinalRules::SerbianLatin,
-       "Serbian ordinals in Latin script are spoken with the sr-Latn tables only"},
-      {TLanguage::SrLatn, TOrdinalRules::SerbianCyrillic,
-       "Serbian ordinals in Cyrillic script are spoken with the sr-Cyrl tables only"},
+      {TLanguage::SrLatn, ostrilo::Language::EnglishUS,
+       "ordinals of en-US are spoken with the en-US tables only"},
+      {TLanguage::EnGB, ostrilo::Language::EnglishUS,
+       "ordinals of en-US are spoken with the en-US tables only"},
+      {TLanguage::EnUS, ostrilo::Language::SerbianLatin,
+       "ordinals of sr-Latn are spoken with the sr-Latn tables only"},
+      {TLanguage::SrLatn, ostrilo::Language::SerbianCyrillic,
+       "ordinals of sr-Cyrl are spoken with the sr-Cyrl tables only"},
   };
   for (const auto& Case : Cases) {
     const auto Words = MakeWords(Case.Language);
@@ -362,16 +370,17 @@ TEST(Ordinal, RulesMustFitTheTables) {
   TNumberNames Names = Words->Names();
   Names[1].Name = "won";
   Words->SetNames(Names);
-  EXPECT_FALSE(TOrdinalSpeller(*Words, TOrdinalRules::English).HasOrdinals());
-  EXPECT_TRUE(TOrdinalSpeller(*MakeWords(TLanguage::SrCyrl), TOrdinalRules::SerbianCyrillic).HasOrdinals());
+  EXPECT_FALSE(TOrdinalSpeller(*Words, ostrilo::Language::EnglishUS).HasOrdinals());
+  EXPECT_TRUE(
+      TOrdinalSpeller(*MakeWords(TLanguage::SrCyrl), ostrilo::Language::SerbianCyrillic).HasOrdinals());
 }
 
 TEST(Ordinal, NegativeNumbersHaveNone) {
   const auto Words = MakeWords(TLanguage::EnUS);
-  const TOrdinalSpeller Speller(*Words, TOrdinalRules::English);
+  const TOrdinalSpeller Speller(*Words, ostrilo::Language::EnglishUS);
   EXPECT_THROW_MSG(Speller.Text(-5, TGender::Masculine), EConvertError,
                    "-5 has no ordinal: ordinals are of whole numbers from 0 to 9223372036854775807");
-  EXPECT_THROW_MSG(OrdinalDigits(INT64_MIN, TOrdinalRules::SerbianLatin), EConvertError,
+  EXPECT_THROW_MSG(OrdinalDigits(INT64_MIN, ostrilo::Language::SerbianLatin), EConvertError,
                    "-9223372036854775808 has no ordinal: ordinals are of whole numbers from 0 to "
                    "9223372036854775807");
 }
@@ -402,10 +411,10 @@ TEST(Ordinal, Digits) {
       {Max, "9223372036854775807th"},
   };
   for (const auto& Case : Cases) {
-    EXPECT_EQ(OrdinalDigits(Case.N, TOrdinalRules::English), Case.English);
+    EXPECT_EQ(OrdinalDigits(Case.N, ostrilo::Language::EnglishUS), Case.English);
     const std::string Serbian = std::to_string(Case.N) + ".";
-    EXPECT_EQ(OrdinalDigits(Case.N, TOrdinalRules::SerbianLatin), Serbian);
-    EXPECT_EQ(OrdinalDigits(Case.N, TOrdinalRules::SerbianCyrillic), Serbian);
+    EXPECT_EQ(OrdinalDigits(Case.N, ostrilo::Language::SerbianLatin), Serbian);
+    EXPECT_EQ(OrdinalDigits(Case.N, ostrilo::Language::SerbianCyrillic), Serbian);
   }
 }
 

@@ -23,7 +23,7 @@ class IcuOrdinals : public ::testing::Test {
     Format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("en_US"), Status);
     ASSERT_TRUE(U_SUCCESS(Status)) << u_errorName(Status);
     Words.SetLanguage(nlEnglishUS);
-    Speller = std::make_unique<TOrdinalSpeller>(Words, TOrdinalRules::English);
+    Speller = std::make_unique<TOrdinalSpeller>(Words, ostrilo::Language::EnglishUS);
   }
 
   std::string Icu(int64_t N) const {

@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 
 namespace {
 
-std::string Read(TSerbianScript Script, long double Number, bool IgnoreOne = false) {
+std::string Read(ostrilo::Language Script, long double Number, bool IgnoreOne = false) {
   TNumberToText Words(nullptr);
-  UseVocabulary(Words, SerbianStandardVocabulary(Script));
+  UseVocabulary(Words, VocabularyOf(Script));
   Words.SetIgnoreOne(IgnoreOne);
   Words.SetNumber(Number);
   return Words.Text();
@@ -67,16 +67,16 @@ TEST(SerbianStandard, LatinReadings) {
       {1.5L, false, "jedan zarez pet"},
   };
   for (const auto& Case : Cases)
-    EXPECT_EQ(Read(TSerbianScript::Latin, Case.Number, Case.IgnoreOne), Case.Text)
+    EXPECT_EQ(Read(ostrilo::Language::SerbianLatin, Case.Number, Case.IgnoreOne), Case.Text)
         << static_cast<double>(Case.Number);
 }
 
 TEST(SerbianStandard, CyrillicReadings) {
-  EXPECT_EQ(Read(TSerbianScript::Cyrillic, 1234), "једна хиљада двеста тридесет четири");
-  EXPECT_EQ(Read(TSerbianScript::Cyrillic, 22000), "двадесет две хиљаде");
-  EXPECT_EQ(Read(TSerbianScript::Cyrillic, 615e9L), "шестсто петнаест милијарди");
-  EXPECT_EQ(Read(TSerbianScript::Cyrillic, -0.25L), "минус нула зарез два пет");
-  EXPECT_EQ(Read(TSerbianScript::Cyrillic, 1e6L, true), "милион");
+  EXPECT_EQ(Read(ostrilo::Language::SerbianCyrillic, 1234), "једна хиљада двеста тридесет четири");
+  EXPECT_EQ(Read(ostrilo::Language::SerbianCyrillic, 22000), "двадесет две хиљаде");
+  EXPECT_EQ(Read(ostrilo::Language::SerbianCyrillic, 615e9L), "шестсто петнаест милијарди");
+  EXPECT_EQ(Read(ostrilo::Language::SerbianCyrillic, -0.25L), "минус нула зарез два пет");
+  EXPECT_EQ(Read(ostrilo::Language::SerbianCyrillic, 1e6L, true), "милион");
 }
 
 // Serbian Latin letters to Cyrillic, one to one but for the digraphs lj, nj
@@ -106,8 +106,8 @@ std::string ToCyrillic(const std::string& Latin) {
 }
 
 TEST(SerbianStandard, TheCyrillicTablesAreTheLatinTablesLetterForLetter) {
-  const TNumberVocabulary& Latin = SerbianStandardVocabulary(TSerbianScript::Latin);
-  const TNumberVocabulary& Cyrillic = SerbianStandardVocabulary(TSerbianScript::Cyrillic);
+  const TNumberVocabulary& Latin = VocabularyOf(ostrilo::Language::SerbianLatin);
+  const TNumberVocabulary& Cyrillic = VocabularyOf(ostrilo::Language::SerbianCyrillic);
   ASSERT_EQ(Latin.Names.size(), 37u);
   ASSERT_EQ(Cyrillic.Names.size(), Latin.Names.size());
   for (std::size_t I = 0; I < Latin.Names.size(); ++I) {
@@ -140,8 +140,9 @@ TEST(SerbianStandard, TheCyrillicTablesAreTheLatinTablesLetterForLetter) {
 TEST(SerbianStandard, KeepsTheOrdersOfTheBuiltInTablesAndTheInvariantsOfTheComponent) {
   TNumberToText BuiltIn(nullptr);
   BuiltIn.SetLanguage(nlSerbian);
-  for (const TSerbianScript Script : {TSerbianScript::Latin, TSerbianScript::Cyrillic}) {
-    const TNumberVocabulary& Vocabulary = SerbianStandardVocabulary(Script);
+  for (const ostrilo::Language Script :
+       {ostrilo::Language::SerbianLatin, ostrilo::Language::SerbianCyrillic}) {
+    const TNumberVocabulary& Vocabulary = VocabularyOf(Script);
     std::set<int32_t> Values;
     for (const TNumberName& Row : Vocabulary.Names) {
       EXPECT_FALSE(Row.Name.empty()) << Row.Value;
@@ -165,7 +166,7 @@ TEST(SerbianStandard, UseVocabularyWritesNlCustomAndLeavesTheBuiltInLanguagesAsT
   Words.SetSeparator("-");
   Words.SetIgnoreOne(true);
   Words.SetNumber(15000);
-  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+  UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
   EXPECT_EQ(Words.Language(), nlCustom);
   EXPECT_EQ(Words.Separator(), "-");
   EXPECT_TRUE(Words.IgnoreOne());

@@ -12,7 +12,6 @@
 
 #include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
-#include "conversion/SerbianStandard.h"
 #include "conversion/WordsReader.h"
 #include "conversion/reader/Tokenizer.h"
 #include "platform/core/Quote.h"
@@ -68,9 +67,8 @@ const std::vector<TLanguage> AllLanguages = {
     {"sr", [](TNumberToText& W) { W.SetLanguage(nlSerbian); }},
     {"sr-1250", [](TNumberToText& W) { W.SetLanguage(nlSerbianFont); }},
     {"sr-1250/UTF-8", UseSerbian1250InUtf8},
-    {"sr-Latn", [](TNumberToText& W) { UseVocabulary(W, SerbianStandardVocabulary(TSerbianScript::Latin)); }},
-    {"sr-Cyrl",
-     [](TNumberToText& W) { UseVocabulary(W, SerbianStandardVocabulary(TSerbianScript::Cyrillic)); }},
+    {"sr-Latn", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::SerbianLatin)); }},
+    {"sr-Cyrl", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::SerbianCyrillic)); }},
 };
 
 // The reader of the language named Name in AllLanguages, made once.
@@ -261,14 +259,14 @@ TEST(WordsReader, IsLenientInSpelling) {
 
 TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
   const struct {
-    TSerbianScript Script;
+    ostrilo::Language Script;
     const char* Text;
     const char* Decimal;
     const char* Canonical;
   } Cases[] = {
-      {TSerbianScript::Latin, "dva hiljada", "2000", "dve hiljade"},
-      {TSerbianScript::Latin, "PET HILJADE", "5000", "pet hiljada"},
-      {TSerbianScript::Latin,
+      {ostrilo::Language::SerbianLatin, "dva hiljada", "2000", "dve hiljade"},
+      {ostrilo::Language::SerbianLatin, "PET HILJADE", "5000", "pet hiljada"},
+      {ostrilo::Language::SerbianLatin,
        "\xC4\x8C"
        "etiristo \xC5\xA0"
        "EststO",  // četiristo šeststo: two hundreds in a row
@@ -276,12 +274,13 @@ TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
        "word 2, '\xC5\xA0"
        "EststO', cannot follow '\xC4\x8C"
        "etiristo'"},
-      {TSerbianScript::Latin, "milijardu dvesta jedna hiljada", "1000201000",
+      {ostrilo::Language::SerbianLatin, "milijardu dvesta jedna hiljada", "1000201000",
        "jedna milijarda dvesta jedna hiljada"},
-      {TSerbianScript::Cyrillic, "\xD0\x94\xD0\x92\xD0\x95 \xD0\xA5\xD0\x98\xD0\x89\xD0\x90\xD0\x94\xD0\x95",
+      {ostrilo::Language::SerbianCyrillic,
+       "\xD0\x94\xD0\x92\xD0\x95 \xD0\xA5\xD0\x98\xD0\x89\xD0\x90\xD0\x94\xD0\x95",
        "2000",  // ДВЕ ХИЉАДЕ
        "\xD0\xB4\xD0\xB2\xD0\xB5 \xD1\x85\xD0\xB8\xD1\x99\xD0\xB0\xD0\xB4\xD0\xB5"},
-      {TSerbianScript::Cyrillic,
+      {ostrilo::Language::SerbianCyrillic,
        "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x81 \xD0\xBD\xD1\x83\xD0\xBB\xD0\xB0 "
        "\xD0\x97\xD0\x90\xD0\xA0\xD0\x95\xD0\x97 \xD0\xBF\xD0\xB5\xD1\x82",
        "-0.5",  // минус нула ЗАРЕЗ пет
@@ -290,7 +289,7 @@ TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
   };
   for (const auto& Case : Cases) {
     TNumberToText Words(nullptr);
-    UseVocabulary(Words, SerbianStandardVocabulary(Case.Script));
+    UseVocabulary(Words, VocabularyOf(Case.Script));
     const TWordsReader Reader(Words);
     if (!Case.Decimal) {
       EXPECT_THROW_MSG(Reader.Read(Case.Text), EWordsError, Case.Canonical);
@@ -304,7 +303,7 @@ TEST(WordsReader, ReadsStandardSerbianInEitherScriptInAnyFormAndCase) {
 
 TEST(WordsReader, FoldsTheCaseOfUtf8Letters) {
   TNumberToText Words(nullptr);
-  UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+  UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
   const TWordsReader Reader(Words);
   EXPECT_EQ(DecimalText(Reader.Read("\xC5\xA0"
                                     "EZDESET \xC4\x8C"
@@ -870,11 +869,11 @@ TEST(WordsReader, ReadsBackEveryOrdinalTheSpellerSays) {
   }
   const struct {
     const char* Name;
-    TOrdinalRules Rules;
-  } Languages[] = {{"en-US", TOrdinalRules::English},
-                   {"en-GB", TOrdinalRules::English},
-                   {"sr-Latn", TOrdinalRules::SerbianLatin},
-                   {"sr-Cyrl", TOrdinalRules::SerbianCyrillic}};
+    ostrilo::Language Rules;
+  } Languages[] = {{"en-US", ostrilo::Language::EnglishUS},
+                   {"en-GB", ostrilo::Language::EnglishGB},
+                   {"sr-Latn", ostrilo::Language::SerbianLatin},
+                   {"sr-Cyrl", ostrilo::Language::SerbianCyrillic}};
   for (const auto& Language : Languages) {
     SCOPED_TRACE(Language.Name);
     const TWordsReader& Reader = ReaderNamed(Language.Name);
@@ -895,7 +894,9 @@ TEST(WordsReader, ReadsBackEveryOrdinalTheSpellerSays) {
             EXPECT_TRUE(Read.Ordinal);
             EXPECT_EQ(Read.IntegerPart, N);
             // English ordinals have one form, read as masculine.
-            EXPECT_EQ(Read.Gender, Language.Rules == TOrdinalRules::English ? TGender::Masculine : Gender);
+            const bool English = Language.Rules == ostrilo::Language::EnglishUS ||
+                                 Language.Rules == ostrilo::Language::EnglishGB;
+            EXPECT_EQ(Read.Gender, English ? TGender::Masculine : Gender);
           } catch (const Exception& Error) {
             ADD_FAILURE() << "raised " << Error.Message();
           }
@@ -954,8 +955,8 @@ TEST(WordsTokenizer, GivesTheWordsAsWrittenWithWhatTheyAre) {
   const TWordTable Serbian1250 =
       TableOf(nlSerbianFont, ostrilo::detail::ProfileOf(ostrilo::Language::Serbian1250).Data.Reader);
   TNumberToText Standard(nullptr);
-  UseVocabulary(Standard, SerbianStandardVocabulary(TSerbianScript::Latin));
-  const TOrdinalSpeller Ordinals(Standard, TOrdinalRules::SerbianLatin);
+  UseVocabulary(Standard, VocabularyOf(ostrilo::Language::SerbianLatin));
+  const TOrdinalSpeller Ordinals(Standard, ostrilo::Language::SerbianLatin);
   const TWordTable Serbian(
       Standard.Names(), Standard.Orders(), Standard.MinusName(), Standard.DecimalSeparator(),
       ostrilo::detail::ProfileOf(ostrilo::Language::SerbianLatin).Data.Reader, &Ordinals);

@@ -14,7 +14,7 @@
 #include "conversion/Amount.h"
 #include "conversion/DecimalText.h"
 #include "conversion/NumberConvert.h"
-#include "conversion/SerbianStandard.h"
+#include "conversion/Profile.h"
 #include "conversion/Windows1250.h"
 
 namespace {
@@ -76,9 +76,9 @@ void Install(TNumberToText& Words, Language Lang) {
     case Language::Serbian1250:
       return Words.SetLanguage(nlSerbianFont);
     case Language::SerbianLatin:
-      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Latin));
+      return UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
     case Language::SerbianCyrillic:
-      return UseVocabulary(Words, SerbianStandardVocabulary(TSerbianScript::Cyrillic));
+      return UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
   }
 }
 
