@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "conversion/Windows1250.h"
@@ -40,17 +42,26 @@ TProfile Make(TLanguageData Data) {
   return Profile;
 }
 
-const std::array<TProfile, LanguageList.size()>& Profiles() {
-  static const auto Made = [] {
-    std::array<TProfile, LanguageList.size()> All;
-    for (std::size_t I = 0; I < LanguageList.size(); ++I) {
-      All[I] = Make(LanguageList[I]());
-      if (static_cast<std::size_t>(All[I].Lang()) != I)
-        throw std::logic_error("the language list is out of the order of Language");
-    }
-    return All;
-  }();
-  return Made;
+// Each profile is made on its first use, so that a program that speaks one
+// language makes the tables of that one alone.
+struct TLazyProfile {
+  std::once_flag Made;
+  std::optional<TProfile> Profile;
+};
+
+std::array<TLazyProfile, LanguageList.size()>& LazyProfiles() {
+  static std::array<TLazyProfile, LanguageList.size()> All;
+  return All;
+}
+
+const TProfile& Profile(std::size_t Index) {
+  TLazyProfile& Lazy = LazyProfiles()[Index];
+  std::call_once(Lazy.Made, [&] {
+    Lazy.Profile.emplace(Make(LanguageList[Index]()));
+    if (static_cast<std::size_t>(Lazy.Profile->Lang()) != Index)
+      throw std::logic_error("the language list is out of the order of Language");
+  });
+  return *Lazy.Profile;
 }
 
 }  // namespace
@@ -64,24 +75,25 @@ const TMoneyWords* TProfile::Money(Currency Code) const noexcept {
 std::span<const Language> AllLanguages() {
   static const auto All = [] {
     std::array<Language, LanguageList.size()> Made{};
-    for (std::size_t I = 0; I < Made.size(); ++I) Made[I] = Profiles()[I].Lang();
+    for (std::size_t I = 0; I < Made.size(); ++I) Made[I] = static_cast<Language>(I);
     return Made;
   }();
   return All;
 }
 
 const TProfile& ProfileOf(Language Lang) {
-  const auto& All = Profiles();
   const auto Index = static_cast<std::size_t>(Lang);
-  if (Index >= All.size()) throw std::out_of_range("no such language");
-  return All[Index];
+  if (Index >= LanguageList.size()) throw std::out_of_range("no such language");
+  return Profile(Index);
 }
 
 const TProfile* ProfileOf(TNumberLanguage Lang) {
-  if (Lang == nlCustom) return nullptr;
-  for (const TProfile& Profile : Profiles())
-    if (Profile.Data.Historic == Lang) return &Profile;
-  return nullptr;
+  // The historic languages, in the order of their enumerators.
+  static constexpr std::array<Language, 4> Historic = {Language::EnglishUS, Language::EnglishGB,
+                                                       Language::Serbian, Language::Serbian1250};
+  if (Lang >= Historic.size()) return nullptr;
+  const TProfile& Found = ProfileOf(Historic[Lang]);
+  return Found.Data.Historic == Lang ? &Found : nullptr;
 }
 
 }  // namespace ostrilo::detail

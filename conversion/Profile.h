@@ -38,7 +38,10 @@ namespace ostrilo::detail {
 struct TTables {
   TTables(TNumberNames NamesTable, TNumberOrders OrdersTable, const char* RenderSeparator = " ")
       : Names(std::move(NamesTable)), Orders(std::move(OrdersTable)), Index(Names, Orders, true) {
-    if (RenderSeparator) Index.RenderSpellings(RenderSeparator);
+    if (RenderSeparator) {
+      Index.RenderSpellings(RenderSeparator);
+      Index.RenderGroups(Orders);
+    }
   }
   TTables(const TTables&) = delete;
   TTables& operator=(const TTables&) = delete;

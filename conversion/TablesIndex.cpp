@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <utility>
 
+#include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/WordBuffer.h"
 
 using NumberConvertInternal::NoRow;
@@ -29,6 +30,33 @@ void TNumberTablesIndex::RenderSpellings(const std::string& Separator) {
     ostrilo::detail::TWordBuffer Text(Separator, ostrilo::detail::NoTextLimit);
     Text.Spelled(Catalog, {SpelledWords.data() + Spelling.First, Spelling.Count}, Spelling.Bytes);
     Rendered[I] = std::move(Text).Take();
+  }
+}
+
+void TNumberTablesIndex::RenderGroups(const TNumberOrders& Orders) {
+  GroupText.clear();
+  Groups.clear();
+  if (Rendered.empty()) return;
+  Groups.reserve(OrderSteps.size() * SmallLimit);
+  for (const TOrderStep& Step : OrderSteps) {
+    const TNumberOrder& Order = Orders[Step.Row];
+    for (int64_t M = 0; M < SmallLimit; ++M) {
+      const auto At = static_cast<std::size_t>(Order.Feminine * SmallLimit + M);
+      // As SpellInteger chooses the form, without the ignore-one flag.
+      int Form = NumberConvertInternal::OrderForm(M, false);
+      if (NumberConvertInternal::FormOf(Order, Form).empty()) Form = NumberConvertInternal::ofOne;
+      if (NumberConvertInternal::FormOf(Order, Form).empty()) Form = NumberConvertInternal::ofAlone;
+      const std::string& Word = NumberConvertInternal::FormOf(Order, Form);
+      if (M == 0 || Spellings[At].Error >= 0 || Word.empty() || GroupText.size() > NoGroup / 2) {
+        Groups.push_back({0, NoGroup});
+        continue;
+      }
+      const std::size_t Start = GroupText.size();
+      GroupText += Rendered[At];
+      if (!Rendered[At].empty()) GroupText += RenderedSeparator;
+      GroupText += Word;
+      Groups.push_back({static_cast<uint32_t>(Start), static_cast<uint32_t>(GroupText.size() - Start)});
+    }
   }
 }
 

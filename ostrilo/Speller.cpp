@@ -130,12 +130,15 @@ std::string Speller::ExtendedWords(std::string_view Text) const {
 }
 
 std::string Speller::Amount(std::string_view AmountText, std::string_view Code, AmountStyle Style) const {
-  return AmountIn(AmountText, AmountCurrency(FImpl->Profile.Lang(), Code), Style);
+  return AmountIn(
+      AmountText,
+      Code.empty() ? FImpl->Profile.Data.DefaultCurrency : AmountCurrency(FImpl->Profile.Lang(), Code),
+      Style);
 }
 
 std::string Speller::AmountIn(std::string_view Text, Currency Code, AmountStyle Style) const {
   const std::string_view AmountText = WithoutBlanks(Text);
-  const auto Known = Currencies(FImpl->Profile.Lang());
+  const std::vector<Currency>& Known = FImpl->Profile.Currencies;
   const auto Found = std::find(Known.begin(), Known.end(), Code);
   if (Found == Known.end()) (void)AmountCurrency(FImpl->Profile.Lang(), CurrencyCode(Code));  // raises
   const TAmount Value = internal::Translating([&] { return ReadAmount(std::string(AmountText)); });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "conversion/NumberConvert.h"
@@ -54,6 +55,7 @@ class TIntegerSpeaker {
         FAnd(And),
         FIgnoreOne(IgnoreOne),
         FRendered(!Index.Rendered.empty() && Buffer.Separator() == Index.RenderedSeparator),
+        FGrouped(FRendered && !Index.Groups.empty()),
         // Spelled in advance without the British "and": only below 100 does
         // none belong.
         FSmallLimit(And ? 100 : TNumberTablesIndex::SmallLimit) {}
@@ -99,6 +101,18 @@ class TIntegerSpeaker {
       FHigher = false;
       if (N > 0 && N < 100) FBuffer.Word(*FAnd);
     }
+    if constexpr (std::is_same_v<TMarks, TNoMarks>) {
+      if (!IgnoreOne && FGrouped && N >= TNumberTablesIndex::SmallLimit) {
+        const int64_t Whole = N;
+        SayGroups(N);
+        // What is left below the groups keeps neither flag, as a remainder
+        // below an order does.
+        if (N != Whole) {
+          if (N > 0) Integer(false, false, N);
+          return;
+        }
+      }
+    }
     const std::size_t Start = FBuffer.Size();
     FMarks.IntegerStarts();
     if (!(TMarks::SmallSpellings && SaySpelled(Feminine, IgnoreOne, N)))
@@ -132,11 +146,33 @@ class TIntegerSpeaker {
   const bool FIgnoreOne;
   // The separator is the one the spellings in advance were rendered with.
   const bool FRendered;
+  // And the groups of a multiplier and its order word were rendered too.
+  const bool FGrouped;
   const int64_t FSmallLimit;
   // With And: a hundred or a higher order was just said in the count, and
   // nothing below it since; the next part below one hundred takes And.
   bool FHigher = false;
   TMarks FMarks;
+
+  // The groups of N (no ignore-one flag) from its greatest order down, as
+  // SpellInteger would speak them, while they are rendered (with And, while
+  // their multipliers are below one hundred, which take no And within); N
+  // keeps what is left.
+  void SayGroups(int64_t& N) {
+    while (N >= TNumberTablesIndex::SmallLimit) {
+      const std::size_t Chosen = FIndex.OrderByDigits[NumberConvertInternal::DigitCount(N)];
+      if (Chosen == NumberConvertInternal::NoRow) break;
+      const auto [M, R] = NumberConvertInternal::DivideByPowerOfTen(N, FIndex.OrderSteps[Chosen].Exponent);
+      if (M >= (FAnd ? 100 : TNumberTablesIndex::SmallLimit)) break;
+      const TNumberTablesIndex::TGroup Group =
+          FIndex.Groups[Chosen * static_cast<std::size_t>(TNumberTablesIndex::SmallLimit) +
+                        static_cast<std::size_t>(M)];
+      if (Group.Length == TNumberTablesIndex::NoGroup) break;
+      FBuffer.Word(std::string_view(FIndex.GroupText).substr(Group.Start, Group.Length));
+      if (FAnd && FIndex.OrderSteps[Chosen].Exponent >= 2) FHigher = true;
+      N = R;
+    }
+  }
 
   // N in words as spelled in advance, where the lookups hold it: whether
   // they did.

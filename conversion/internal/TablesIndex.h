@@ -80,6 +80,18 @@ struct TNumberTablesIndex {
   // that a read copies a group of words at once.
   std::vector<std::string> Rendered;
   std::string RenderedSeparator;
+  // Every multiplier M (1..999) of each order step with its order word in the
+  // form M asks for, as one text joined by RenderedSeparator: Groups[Step *
+  // SmallLimit + M] is where it stands in GroupText, with the Length NoGroup
+  // where the spelling raises (and for M = 0). Empty until RenderGroups; a
+  // read of a whole number then writes each group at once.
+  struct TGroup {
+    uint32_t Start;
+    uint32_t Length;
+  };
+  static constexpr uint32_t NoGroup = UINT32_MAX;
+  std::string GroupText;
+  std::vector<TGroup> Groups;
   std::vector<uint16_t> SpelledWords;
   std::vector<TError> Errors;
   // Every word of the tables the index was made from: Name and FeminineName of
@@ -92,6 +104,9 @@ struct TNumberTablesIndex {
   // Fills Rendered for Separator from Spellings (nothing without them, nor
   // for a separator longer than 16 bytes).
   void RenderSpellings(const std::string& Separator);
+  // Fills GroupText and Groups from Rendered and Orders, the table the
+  // index was made from (nothing without Rendered).
+  void RenderGroups(const TNumberOrders& Orders);
 
  private:
   void IndexNames(const TNumberNames& Names);
