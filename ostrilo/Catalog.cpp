@@ -114,7 +114,8 @@ bool HasOrdinals(Language Lang) noexcept {
 std::string NoOrdinalsMessage(Language Lang) {
   if (HasOrdinals(Lang)) return {};
   std::vector<Language> Spoken;
-  std::ranges::copy_if(Languages(), std::back_inserter(Spoken), HasOrdinals);
+  const std::span<const Language> All = Languages();
+  std::copy_if(All.begin(), All.end(), std::back_inserter(Spoken), HasOrdinals);
   return "no ordinals in the tables of " + std::string(LanguageTag(Lang)) + " (ordinals are spoken in " +
          ListOf(Spoken, LanguageTag) + ")";
 }
