@@ -27,7 +27,7 @@ void TNumberToText::SetLanguage(TNumberLanguage Value) {
   // historic tables write in another code page.
   FDecimalSeparator = Profile->Data.Words.DecimalSeparator;
   FMinusName = Profile->Data.Words.MinusName;
-  FTables = Profile->EncodedTables;
+  FTables = Profile->EncodedTables();
 }
 
 const TNumberNames& TNumberToText::Names() const noexcept {

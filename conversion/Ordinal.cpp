@@ -42,7 +42,7 @@ TOrdinalForms OrdinalForms(const TOrdinalGrammar& Grammar, const std::vector<TOr
 // The language whose historic tables Words holds, if any.
 std::optional<ostrilo::Language> HistoricLanguage(const TNumberToText& Words) {
   for (const ostrilo::Language Lang : ostrilo::Languages()) {
-    const TTables& Tables = *ostrilo::detail::ProfileOf(Lang).EncodedTables;
+    const TTables& Tables = *ostrilo::detail::ProfileOf(Lang).EncodedTables();
     if (Words.Names() == Tables.Names && Words.Orders() == Tables.Orders) return Lang;
   }
   return std::nullopt;
@@ -145,7 +145,7 @@ struct TOrdinalSpeller::TData {
 
 TOrdinalSpeller::TOrdinalSpeller(const TProfile& Profile, std::string Separator, bool IgnoreOne) {
   auto Data =
-      std::make_shared<TData>(Profile.Tables, Profile.Data.Ordinals ? &*Profile.Data.Ordinals : nullptr,
+      std::make_shared<TData>(Profile.Tables(), Profile.Data.Ordinals ? &*Profile.Data.Ordinals : nullptr,
                               std::move(Separator), IgnoreOne);
   if (Data->Grammar)
     Data->MakeForms();
@@ -156,7 +156,7 @@ TOrdinalSpeller::TOrdinalSpeller(const TProfile& Profile, std::string Separator,
 
 TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language Lang) {
   const TProfile& Profile = ostrilo::detail::ProfileOf(Lang);
-  const bool Holds = Words.Names() == Profile.Tables->Names && Words.Orders() == Profile.Tables->Orders;
+  const bool Holds = Words.Names() == Profile.Data.Words.Names && Words.Orders() == Profile.Data.Words.Orders;
   auto Data = std::make_shared<TData>(std::make_shared<const TTables>(Words.Names(), Words.Orders(), nullptr),
                                       Holds && Profile.HasOrdinals() ? &*Profile.Data.Ordinals : nullptr,
                                       Words.Separator(), Words.IgnoreOne());

@@ -19,7 +19,7 @@ constexpr std::array<TLanguageData (*)(), 6> LanguageList = {
     languages::Serbian1250, languages::SerbianLatin, languages::SerbianCyrillic,
 };
 
-std::shared_ptr<const TTables> EncodedTables(const TNumberVocabulary& Words) {
+std::shared_ptr<const TTables> MakeEncodedTables(const TNumberVocabulary& Words) {
   TNumberNames Names = Words.Names;
   for (TNumberName& Name : Names) {
     Name.Name = ::Utf8ToWindows1250(Name.Name);
@@ -30,16 +30,6 @@ std::shared_ptr<const TTables> EncodedTables(const TNumberVocabulary& Words) {
     for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
       *Form = ::Utf8ToWindows1250(*Form);
   return std::make_shared<const TTables>(std::move(Names), std::move(Orders));
-}
-
-TProfile Make(TLanguageData Data) {
-  TProfile Profile{std::move(Data), nullptr, nullptr, {}};
-  const TNumberVocabulary& Words = Profile.Data.Words;
-  Profile.Tables = std::make_shared<const TTables>(Words.Names, Words.Orders);
-  Profile.EncodedTables =
-      Profile.Data.Encoding == TEncoding::Windows1250 ? EncodedTables(Words) : Profile.Tables;
-  for (const TMoneyEntry& Entry : Profile.Data.Money) Profile.Currencies.push_back(Entry.Code);
-  return Profile;
 }
 
 // Each profile is made on its first use, so that a program that speaks one
@@ -57,7 +47,7 @@ std::array<TLazyProfile, LanguageList.size()>& LazyProfiles() {
 const TProfile& Profile(std::size_t Index) {
   TLazyProfile& Lazy = LazyProfiles()[Index];
   std::call_once(Lazy.Made, [&] {
-    Lazy.Profile.emplace(Make(LanguageList[Index]()));
+    Lazy.Profile.emplace(LanguageList[Index]());
     if (static_cast<std::size_t>(Lazy.Profile->Lang()) != Index)
       throw std::logic_error("the language list is out of the order of Language");
   });
@@ -65,6 +55,27 @@ const TProfile& Profile(std::size_t Index) {
 }
 
 }  // namespace
+
+TProfile::TProfile(TLanguageData Made) : Data(std::move(Made)) {
+  for (const TMoneyEntry& Entry : Data.Money) Currencies.push_back(Entry.Code);
+}
+
+void TProfile::MakeTables() const {
+  std::call_once(FMade, [this] {
+    FTables = std::make_shared<const TTables>(Data.Words.Names, Data.Words.Orders);
+    FEncodedTables = Data.Encoding == TEncoding::Windows1250 ? MakeEncodedTables(Data.Words) : FTables;
+  });
+}
+
+const std::shared_ptr<const TTables>& TProfile::Tables() const {
+  MakeTables();
+  return FTables;
+}
+
+const std::shared_ptr<const TTables>& TProfile::EncodedTables() const {
+  MakeTables();
+  return FEncodedTables;
+}
 
 const TMoneyWords* TProfile::Money(Currency Code) const noexcept {
   for (const TMoneyEntry& Entry : Data.Money)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,20 +105,33 @@ struct TLanguageData {
   reader::TReaderWords Reader;
 };
 
-// A language's data and what is made of it once.
+// A language's data and what is made of it once. The tables and their
+// lookups are made when something first speaks or reads the language, not
+// when its tag, currencies or ordinals are only asked about.
 struct TProfile {
-  TLanguageData Data;
-  // Data's tables and lookups, in UTF-8.
-  std::shared_ptr<const TTables> Tables;
-  // The tables in the bytes of Encoding, as the historic component holds
-  // them; the same as Tables for UTF-8.
-  std::shared_ptr<const TTables> EncodedTables;
+  explicit TProfile(TLanguageData Made);
+  TProfile(const TProfile&) = delete;
+  TProfile& operator=(const TProfile&) = delete;
+
+  const TLanguageData Data;
   std::vector<Currency> Currencies;
 
   Language Lang() const noexcept { return Data.Lang; }
   bool HasOrdinals() const noexcept { return Data.Ordinals.has_value(); }
   // The words for Code, or nullptr where the language has none.
   const TMoneyWords* Money(Currency Code) const noexcept;
+  // Data's tables and lookups, in UTF-8.
+  const std::shared_ptr<const TTables>& Tables() const;
+  // The tables in the bytes of Encoding, as the historic component holds
+  // them; the same as Tables for UTF-8.
+  const std::shared_ptr<const TTables>& EncodedTables() const;
+
+ private:
+  mutable std::once_flag FMade;
+  mutable std::shared_ptr<const TTables> FTables;
+  mutable std::shared_ptr<const TTables> FEncodedTables;
+
+  void MakeTables() const;
 };
 
 // Every language that has a profile, in the order of Language.

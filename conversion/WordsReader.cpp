@@ -17,15 +17,16 @@ const TProfile* ProfileHolding(const TNumberToText& Words) {
   if (const TProfile* Profile = ostrilo::detail::ProfileOf(Words.Language())) return Profile;
   for (const ostrilo::Language Lang : ostrilo::detail::AllLanguages()) {
     const TProfile& Profile = ostrilo::detail::ProfileOf(Lang);
-    if (Words.Names() == Profile.Tables->Names && Words.Orders() == Profile.Tables->Orders) return &Profile;
+    if (Words.Names() == Profile.Data.Words.Names && Words.Orders() == Profile.Data.Words.Orders)
+      return &Profile;
   }
   return nullptr;
 }
 
 // The ordinals of Profile where Words holds its tables.
 std::optional<TOrdinalSpeller> OrdinalsOf(const TProfile* Profile, const TNumberToText& Words) {
-  if (!Profile || !Profile->HasOrdinals() || Words.Names() != Profile->Tables->Names ||
-      Words.Orders() != Profile->Tables->Orders)
+  if (!Profile || !Profile->HasOrdinals() || Words.Names() != Profile->Data.Words.Names ||
+      Words.Orders() != Profile->Data.Words.Orders)
     return std::nullopt;
   return TOrdinalSpeller(*Profile, Words.Separator(), Words.IgnoreOne());
 }
@@ -69,7 +70,7 @@ TWordsReader::TWordsReader(const TNumberToText& Words)
 
 TWordsReader::TWordsReader(const TProfile& Profile)
     : TWordsReader(
-          Profile.Tables->Names, Profile.Tables->Orders, Profile.Data.Words.MinusName,
+          Profile.Tables()->Names, Profile.Tables()->Orders, Profile.Data.Words.MinusName,
           Profile.Data.Words.DecimalSeparator, Profile.Data.Reader,
           PointerTo(Profile.HasOrdinals() ? std::optional<TOrdinalSpeller>(std::in_place, Profile, " ", false)
                                           : std::nullopt)) {}

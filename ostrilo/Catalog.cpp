@@ -183,7 +183,7 @@ namespace internal {
 void UseLanguage(TNumberToText& Words, Language Lang) {
   const detail::TProfile& Profile = detail::ProfileOf(Lang);
   Words.SetLanguage(Profile.Data.Historic);
-  Words.SetTables(Profile.Tables);
+  Words.SetTables(Profile.Tables());
   Words.SetDecimalSeparator(Profile.Data.Words.DecimalSeparator);
   Words.SetMinusName(Profile.Data.Words.MinusName);
 }

@@ -39,7 +39,7 @@ struct Speller::Impl {
   std::string DecimalSeparator;
   // The profile's tables and lookups, shared by every speller of the
   // language.
-  const detail::TTables& Tables = *Profile.Tables;
+  const detail::TTables& Tables = *Profile.Tables();
   // One for each currency of the language, in the order of Currencies.
   std::vector<TAmountSpeller> Amounts;
   TOrdinalSpeller Ordinals{Profile, Separator, IgnoreOne};
@@ -87,7 +87,7 @@ Speller::Speller(Language Lang, SpellOptions Options) : FImpl(nullptr) {
   auto Made = std::make_unique<Impl>(Profile, std::move(Separator), Options.IgnoreOne, std::move(MinusName),
                                      std::move(DecimalSeparator));
   for (const Currency Code : Profile.Currencies)
-    Made->Amounts.emplace_back(Profile.Tables, Made->Separator, Made->MinusName, Made->IgnoreOne,
+    Made->Amounts.emplace_back(Profile.Tables(), Made->Separator, Made->MinusName, Made->IgnoreOne,
                                *Profile.Money(Code));
   FImpl = std::move(Made);
 }
