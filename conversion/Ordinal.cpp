@@ -39,9 +39,11 @@ TOrdinalForms OrdinalForms(const TOrdinalGrammar& Grammar, const std::vector<TOr
   return {};  // not reached: the tables were checked against the profile's
 }
 
-// The language whose historic tables Words holds, if any.
-std::optional<ostrilo::Language> HistoricLanguage(const TNumberToText& Words) {
+// The language without ordinals whose historic tables Words holds, if any;
+// the tables of no other language are made for the question.
+std::optional<ostrilo::Language> LanguageWithoutOrdinals(const TNumberToText& Words) {
   for (const ostrilo::Language Lang : ostrilo::Languages()) {
+    if (ostrilo::HasOrdinals(Lang)) continue;
     const TTables& Tables = *ostrilo::detail::ProfileOf(Lang).EncodedTables();
     if (Words.Names() == Tables.Names && Words.Orders() == Tables.Orders) return Lang;
   }
@@ -162,8 +164,8 @@ TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language L
                                       Words.Separator(), Words.IgnoreOne());
   if (Data->Grammar) {
     Data->MakeForms();
-  } else if (const auto Historic = HistoricLanguage(Words); Historic && !ostrilo::HasOrdinals(*Historic)) {
-    Data->Fault = ostrilo::NoOrdinalsMessage(*Historic);
+  } else if (const auto Without = LanguageWithoutOrdinals(Words)) {
+    Data->Fault = ostrilo::NoOrdinalsMessage(*Without);
   } else if (!Profile.HasOrdinals()) {
     Data->Fault = ostrilo::NoOrdinalsMessage(Lang);
   } else {
