@@ -14,6 +14,12 @@
 namespace {
 
 using ostrilo::Language;
+using ostrilo::detail::AmountToText;
+using ostrilo::detail::MoneyWords;
+using ostrilo::detail::TAmount;
+using ostrilo::detail::TAmountSpeller;
+using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TMoneyWords;
 
 // The money words of the language's default currency, as its Speller's
 // amounts use them.

@@ -71,13 +71,13 @@ void BM_SplitNumber_PortableVersusNative(benchmark::State& State, bool Fractions
       State, All.size(),
       [&] {
         for (const TInput& Input : All) {
-          auto Split = NumberConvertInternal::SplitNumber(Input.Portable);
+          auto Split = ostrilo::detail::SplitNumber(Input.Portable);
           benchmark::DoNotOptimize(Split);
         }
       },
       [&] {
         for (const TInput& Input : All) {
-          auto Split = NumberConvertInternal::SplitNumber(Input.Native);
+          auto Split = ostrilo::detail::SplitNumber(Input.Native);
           benchmark::DoNotOptimize(Split);
         }
       });

@@ -12,6 +12,8 @@
 
 namespace {
 
+using ostrilo::detail::TWordsReader;
+
 constexpr int Count = 1'000'000;
 
 const std::vector<std::string>& Texts() {

@@ -6,6 +6,8 @@
 
 #include "platform/core/Quote.h"
 
+using ostrilo::detail::QuoteForMessage;
+
 namespace {
 
 struct TSubcommandEntry {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Quote.h"
 
+using ostrilo::detail::QuoteForMessage;
+
 std::string TRomanConverter::Convert(const std::string& Operand) {
   return ostrilo::ToRoman(ostrilo::ReadCardinal(Operand));
 }

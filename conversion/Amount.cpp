@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "conversion/DecimalText.h"
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/CountForm.h"
@@ -14,9 +15,7 @@
 #include "conversion/internal/WordBuffer.h"
 #include "platform/core/Quote.h"
 
-using namespace NumberConvertInternal;
-using ostrilo::detail::TIntegerSpeaker;
-using ostrilo::detail::TWordBuffer;
+namespace ostrilo::detail {
 
 namespace {
 
@@ -172,3 +171,5 @@ std::string TAmountSpeller::Text(const TAmount& Amount, TAmountStyle Style) cons
   const TWords& W = *FWords;
   return Say({W.Names, W.Orders, W.Index, W.Separator, W.MinusName, W.IgnoreOne, FMoney}, Amount, Style);
 }
+
+}  // namespace ostrilo::detail

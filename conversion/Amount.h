@@ -7,8 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "ostrilo/ostrilo.h"
+
+class TNumberToText;
+
+namespace ostrilo::detail {
+
+struct TTables;
 
 // The grammar of an amount. English (American usage): a noun's singular for
 // exactly one, its plural otherwise (zero too); a cheque reads "<words> and
@@ -44,7 +50,7 @@ struct TMoneyWords {
 // The words for Currency in Language (UTF-8), as its profile gives them, or
 // nullptr where the language has none: both English usages have USD, EUR and
 // GBP, Serbian RSD, EUR and USD.
-const TMoneyWords* MoneyWords(ostrilo::Language Language, ostrilo::Currency Currency);
+const TMoneyWords* MoneyWords(Language Language, Currency Currency);
 
 // The form of Noun after Count under Grammar.
 const std::string& NounForm(TMoneyGrammar Grammar, const TMoneyNoun& Noun, int64_t Count);
@@ -83,16 +89,12 @@ std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, c
 // lookups, made once, so that Text builds nothing but the text. Text may be
 // called from many threads at once. A copy, and a speller of other money
 // made from one, share its tables and lookups.
-namespace ostrilo::detail {
-struct TTables;
-}
-
 class TAmountSpeller {
  public:
   TAmountSpeller(const TNumberToText& Words, const TMoneyWords& Money);
   // Speaks with Tables, shared and never copied, and the settings given.
-  TAmountSpeller(std::shared_ptr<const ostrilo::detail::TTables> Tables, std::string Separator,
-                 std::string MinusName, bool IgnoreOne, const TMoneyWords& Money);
+  TAmountSpeller(std::shared_ptr<const TTables> Tables, std::string Separator, std::string MinusName,
+                 bool IgnoreOne, const TMoneyWords& Money);
   // The words of Other with Money; nothing of the tables is made again.
   TAmountSpeller(const TAmountSpeller& Other, const TMoneyWords& Money);
 
@@ -103,3 +105,5 @@ class TAmountSpeller {
   std::shared_ptr<const TWords> FWords;
   TMoneyWords FMoney;
 };
+
+}  // namespace ostrilo::detail

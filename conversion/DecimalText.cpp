@@ -4,9 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/WordBuffer.h"
 #include "platform/core/Quote.h"
+
+namespace ostrilo::detail {
 
 namespace {
 
@@ -176,3 +179,5 @@ std::string DecimalNumberToText(TNumberToText& Words, const TDecimalNumber& Numb
   Joined.Word(Text);
   return std::move(Joined).Take();
 }
+
+}  // namespace ostrilo::detail

@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
+
+class TNumberToText;
+
+namespace ostrilo::detail {
 
 // Decimal text as written: an optional sign, the digits before and after the
 // point, and the exponent (held within +-10^15, far beyond any that leaves a
@@ -59,3 +63,5 @@ TDecimalNumber ReadDecimalText(std::string_view S);
 // back: the same words, from the lookups the component made when its tables
 // were written. Raises what NumberToText raises.
 std::string DecimalNumberToText(TNumberToText& Words, const TDecimalNumber& Number);
+
+}  // namespace ostrilo::detail

@@ -2,12 +2,14 @@
 
 #include "conversion/internal/Arithmetic.h"
 
-void ostrilo::detail::RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
+namespace ostrilo::detail {
+
+void RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
   switch (Fault) {
     case TNumberTablesIndex::TPowerFault::None:
       return;
     case TNumberTablesIndex::TPowerFault::InvalidOp:
-      NumberConvertInternal::RaiseInvalidOp();
+      ostrilo::detail::RaiseInvalidOp();
     case TNumberTablesIndex::TPowerFault::Overflow:
       throw EOverflow("Floating-point overflow");
     case TNumberTablesIndex::TPowerFault::ZeroDivide:
@@ -15,7 +17,9 @@ void ostrilo::detail::RaisePowerFault(TNumberTablesIndex::TPowerFault Fault) {
   }
 }
 
-void ostrilo::detail::RaiseSpelledError(const TNumberTablesIndex::TError& Error) {
+void RaiseSpelledError(const TNumberTablesIndex::TError& Error) {
   if (Error.Assertion) throw EAssertionFailed(Error.Message);
   throw Exception(Error.Message);
 }
+
+}  // namespace ostrilo::detail

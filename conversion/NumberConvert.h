@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "conversion/NumberTables.h"
 #include "conversion/extended/Extended80.h"
 #include "platform/core/Classes.h"
 #include "platform/core/SysUtils.h"
@@ -62,39 +63,6 @@ class TNumberToRoman : public TComponent {
 // ---------------------------------------------------------------------------
 // Numbers to words
 
-// The word languages. nlCustom installs nothing: the tables stay as they are.
-enum TNumberLanguage : uint8_t { nlEnglishUS, nlEnglishBritish, nlSerbian, nlSerbianFont, nlCustom };
-inline constexpr std::array<const char*, 5> NumberLanguageNames = {"nlEnglishUS", "nlEnglishBritish",
-                                                                   "nlSerbian", "nlSerbianFont", "nlCustom"};
-
-// One row of the names table: the word for Value, and its form in front of a
-// feminine order word (empty where it is the same as Name).
-struct TNumberName {
-  int32_t Value = 0;
-  std::string Name;
-  std::string FeminineName;
-
-  bool operator==(const TNumberName&) const = default;
-};
-
-// One row of the orders table: the word for 10^Exponent in its forms. NameAlone
-// stands without a multiplier; NameOne follows a multiplier ending in 1, NameFew
-// one ending in 2 to 4, NameMany the rest (and 5 to 20 in the last two digits).
-// When Feminine is set, the multiplier's words take their FeminineName forms.
-struct TNumberOrder {
-  int32_t Exponent = 0;
-  bool Feminine = false;
-  std::string NameAlone;
-  std::string NameOne;
-  std::string NameFew;
-  std::string NameMany;
-
-  bool operator==(const TNumberOrder&) const = default;
-};
-
-using TNumberNames = std::vector<TNumberName>;
-using TNumberOrders = std::vector<TNumberOrder>;
-
 // X without its trailing decimal zeros; 0 stays 0.
 int64_t StripTrailingZeros(int64_t X);
 
@@ -110,8 +78,6 @@ std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders,
                          int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
                          int32_t FractionZeros, const std::string& Separator, bool IgnoreOne);
 
-// Lookups derived from the two tables, built whenever a table is written.
-struct TNumberTablesIndex;
 namespace ostrilo::detail {
 struct TTables;
 }

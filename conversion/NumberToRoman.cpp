@@ -1,6 +1,10 @@
 // The Roman numeral writer and the component TNumberToRoman.
 #include "conversion/NumberConvert.h"
 
+using ostrilo::detail::CardinalToText;
+using ostrilo::detail::RaiseInvalidPropertyValue;
+using ostrilo::detail::TextToCardinal;
+
 int NajvecaManjaIliJednaka(uint32_t N) {
   for (int I = 0; I < 12; ++I) {
     if (RomanValues[I + 1] > N) {

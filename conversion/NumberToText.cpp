@@ -8,7 +8,7 @@
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
 
-using namespace NumberConvertInternal;
+using namespace ostrilo::detail;
 
 TNumberToText::TNumberToText(TComponent* Owner) : TComponent(Owner) {
   SetLanguage(nlEnglishUS);

@@ -7,19 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "conversion/internal/IntegerSpeaker.h"
 #include "conversion/internal/TablesIndex.h"
 #include "conversion/internal/WordBuffer.h"
 
-using namespace NumberConvertInternal;
-using ostrilo::detail::NoTextLimit;
-using ostrilo::detail::TIntegerSpeaker;
-using ostrilo::detail::TOrdinalGrammar;
-using ostrilo::detail::TOrdinalStem;
-using ostrilo::detail::TProfile;
-using ostrilo::detail::TTables;
-using ostrilo::detail::TWordBuffer;
+namespace ostrilo::detail {
 
 namespace {
 
@@ -242,3 +236,5 @@ std::string OrdinalDigits(int64_t N, ostrilo::Language Lang) {
   if (!Grammar) throw Exception(ostrilo::NoOrdinalsMessage(Lang));
   return OrdinalDigits(N, *Grammar);
 }
+
+}  // namespace ostrilo::detail

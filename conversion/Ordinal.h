@@ -8,8 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "ostrilo/ostrilo.h"
+
+class TNumberToText;
+
+namespace ostrilo::detail {
+
+struct TProfile;
+struct TOrdinalGrammar;
 
 // The grammatical gender of a Serbian ordinal, which agrees with its noun.
 // English ordinals have none.
@@ -30,19 +37,14 @@ struct TOrdinalWord {
 // "dvehiljaditi"), with the tables, Separator and IgnoreOne taken when it is
 // made: later changes to a component it was made from do not reach it. Made
 // once and then only read, it may be shared between threads.
-namespace ostrilo::detail {
-struct TProfile;
-struct TOrdinalGrammar;
-}  // namespace ostrilo::detail
-
 class TOrdinalSpeller {
  public:
   // The ordinals of Lang with the tables of Words, which must be Lang's own
   // (VocabularyOf).
-  TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language Lang);
+  TOrdinalSpeller(const TNumberToText& Words, Language Lang);
   // The ordinals of Profile with its tables, shared and never copied; where
   // the profile has none, Text raises the message of NoOrdinalsMessage.
-  TOrdinalSpeller(const ostrilo::detail::TProfile& Profile, std::string Separator, bool IgnoreOne);
+  TOrdinalSpeller(const TProfile& Profile, std::string Separator, bool IgnoreOne);
 
   // Whether Text can speak: false where the tables are not those of the rules
   // (the built-in sr and sr-1250 tables have no ordinals).
@@ -71,7 +73,9 @@ class TOrdinalSpeller {
 // The ordinal of N in digits, with the suffixes of Grammar: English adds
 // "st", "nd", "rd" or "th" ("21st", "112th"), Serbian a full stop ("21.").
 // Raises EConvertError for a negative N.
-std::string OrdinalDigits(int64_t N, const ostrilo::detail::TOrdinalGrammar& Grammar);
+std::string OrdinalDigits(int64_t N, const TOrdinalGrammar& Grammar);
 // The same in Lang; raises Exception with NoOrdinalsMessage where Lang has no
 // ordinals.
-std::string OrdinalDigits(int64_t N, ostrilo::Language Lang);
+std::string OrdinalDigits(int64_t N, Language Lang);
+
+}  // namespace ostrilo::detail

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Windows1250.h"
 #include "conversion/languages/Languages.h"
 
@@ -22,13 +23,13 @@ constexpr std::array<TLanguageData (*)(), 6> LanguageList = {
 std::shared_ptr<const TTables> MakeEncodedTables(const TNumberVocabulary& Words) {
   TNumberNames Names = Words.Names;
   for (TNumberName& Name : Names) {
-    Name.Name = ::Utf8ToWindows1250(Name.Name);
-    Name.FeminineName = ::Utf8ToWindows1250(Name.FeminineName);
+    Name.Name = Utf8ToWindows1250(Name.Name);
+    Name.FeminineName = Utf8ToWindows1250(Name.FeminineName);
   }
   TNumberOrders Orders = Words.Orders;
   for (TNumberOrder& Order : Orders)
     for (std::string* Form : {&Order.NameAlone, &Order.NameOne, &Order.NameFew, &Order.NameMany})
-      *Form = ::Utf8ToWindows1250(*Form);
+      *Form = Utf8ToWindows1250(*Form);
   return std::make_shared<const TTables>(std::move(Names), std::move(Orders));
 }
 
@@ -107,10 +108,8 @@ const TProfile* ProfileOf(TNumberLanguage Lang) {
   return Found.Data.Historic == Lang ? &Found : nullptr;
 }
 
-}  // namespace ostrilo::detail
-
-const TNumberVocabulary& VocabularyOf(ostrilo::Language Lang) {
-  return ostrilo::detail::ProfileOf(Lang).Data.Words;
+const TNumberVocabulary& VocabularyOf(Language Lang) {
+  return ProfileOf(Lang).Data.Words;
 }
 
 void UseVocabulary(TNumberToText& Words, const TNumberVocabulary& Vocabulary) {
@@ -120,3 +119,5 @@ void UseVocabulary(TNumberToText& Words, const TNumberVocabulary& Vocabulary) {
   Words.SetDecimalSeparator(Vocabulary.DecimalSeparator);
   Words.SetMinusName(Vocabulary.MinusName);
 }
+
+}  // namespace ostrilo::detail

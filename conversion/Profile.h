@@ -17,10 +17,14 @@
 #include <vector>
 
 #include "conversion/Amount.h"
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/internal/TablesIndex.h"
 #include "conversion/reader/Spellings.h"
 #include "ostrilo/ostrilo.h"
+
+class TNumberToText;
+
+namespace ostrilo::detail {
 
 // A language's words for TNumberToText: the two tables and the words that a
 // built-in language sets together with them.
@@ -30,8 +34,6 @@ struct TNumberVocabulary {
   std::string DecimalSeparator;
   std::string MinusName;
 };
-
-namespace ostrilo::detail {
 
 // The two tables and their lookups, made together once: the index points into
 // the tables, so the three never move apart. The small numbers are also joined
@@ -141,11 +143,11 @@ const TProfile& ProfileOf(Language Lang);
 // The profile whose historic component language is Lang, or nullptr (nlCustom).
 const TProfile* ProfileOf(TNumberLanguage Lang);
 
-}  // namespace ostrilo::detail
-
 // The words of Lang's profile for TNumberToText, in UTF-8.
-const TNumberVocabulary& VocabularyOf(ostrilo::Language Lang);
+const TNumberVocabulary& VocabularyOf(Language Lang);
 
 // Makes Words speak Vocabulary: writes nlCustom to its Language, then both
 // tables, DecimalSeparator and MinusName. Separator and IgnoreOne stay.
 void UseVocabulary(TNumberToText& Words, const TNumberVocabulary& Vocabulary);
+
+}  // namespace ostrilo::detail

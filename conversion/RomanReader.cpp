@@ -11,6 +11,8 @@
 #define OSTRILO_ROMAN_READER_X86 1
 #endif
 
+using ostrilo::detail::TRomanReaderPath;
+
 namespace {
 
 // Indexed by the byte as unsigned, so bytes of 0x80 and above are plain
@@ -254,7 +256,7 @@ const unsigned char* BytesOf(const std::string& S) {
 
 }  // namespace
 
-bool RomanReaderPathAvailable(TRomanReaderPath Path) {
+bool ostrilo::detail::RomanReaderPathAvailable(TRomanReaderPath Path) {
   switch (Path) {
     case TRomanReaderPath::rpTable:
     case TRomanReaderPath::rpPortable:
@@ -270,7 +272,7 @@ bool RomanReaderPathAvailable(TRomanReaderPath Path) {
   return false;
 }
 
-int32_t RomanToNumberBy(TRomanReaderPath Path, const std::string& S, bool& Invalid) {
+int32_t ostrilo::detail::RomanToNumberBy(TRomanReaderPath Path, const std::string& S, bool& Invalid) {
   if (!RomanReaderPathAvailable(Path)) Path = TRomanReaderPath::rpPortable;
   return Finish(ReadBy(Path, BytesOf(S), S.size()), Invalid);
 }

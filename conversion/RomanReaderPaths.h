@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ostrilo::detail {
+
 enum class TRomanReaderPath : uint8_t {
   rpTable,     // one letter at a time through the letter table (short texts)
   rpPortable,  // plain C++ in blocks, vectorised as far as the compiler's target allows
@@ -18,3 +20,5 @@ bool RomanReaderPathAvailable(TRomanReaderPath Path);
 // RomanToNumber through the given path alone, whatever the length of S; a
 // path that is not available reads through the portable one.
 int32_t RomanToNumberBy(TRomanReaderPath Path, const std::string& S, bool& Invalid);
+
+}  // namespace ostrilo::detail

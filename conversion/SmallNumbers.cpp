@@ -14,7 +14,7 @@
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/TablesIndex.h"
 
-using namespace NumberConvertInternal;
+namespace ostrilo::detail {
 
 namespace {
 
@@ -138,3 +138,5 @@ void TNumberTablesIndex::SpellNumbersInFull(const TNumberNames& Names, const TNu
     }
   }
 }
+
+}  // namespace ostrilo::detail

@@ -4,11 +4,11 @@
 #include "conversion/internal/IntegerSpeaker.h"
 #include "conversion/internal/WordBuffer.h"
 
-using namespace NumberConvertInternal;
+using namespace ostrilo::detail;
 using ostrilo::detail::TIntegerSpeaker;
 using ostrilo::detail::TWordBuffer;
 
-std::string NumberConvertInternal::Speak(const TWording& Wording, const TSplitNumber& Number) {
+std::string ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number) {
   const auto& [Names, Orders, Index, Separator, MinusName, DecimalSeparator, IgnoreOne] = Wording;
   auto [IntegerPart, FractionDigits, FractionZeros, MinusBeforeZero] = Number;
   TWordBuffer Text(Separator);

@@ -6,7 +6,7 @@
 
 #include "conversion/internal/Arithmetic.h"
 
-using namespace NumberConvertInternal;
+using namespace ostrilo::detail;
 using ostrilo::detail::TExtended80;
 
 int64_t StripTrailingZeros(int64_t X) {
@@ -14,7 +14,7 @@ int64_t StripTrailingZeros(int64_t X) {
   return X;
 }
 
-int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative) {
+int64_t ostrilo::detail::CarryIntoIntegerPart(int64_t IntegerPart, bool Negative) {
   int64_t Result;
   if (__builtin_add_overflow(IntegerPart, Negative ? -1 : 1, &Result)) RaiseIntOverflow();
   return Result;
@@ -135,12 +135,12 @@ TSplitNumber SplitNumberIn(TFloat Number) {
 
 }  // namespace
 
-TSplitNumber NumberConvertInternal::SplitNumber(TExtended80 Number) {
+TSplitNumber ostrilo::detail::SplitNumber(TExtended80 Number) {
   return SplitNumberIn(Number);
 }
 
 #if OSTRILO_NATIVE_EXTENDED
-TSplitNumber NumberConvertInternal::SplitNumber(long double Number) {
+TSplitNumber ostrilo::detail::SplitNumber(long double Number) {
   return SplitNumberIn(Number);
 }
 #endif

@@ -7,7 +7,7 @@
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/WordBuffer.h"
 
-using NumberConvertInternal::NoRow;
+namespace ostrilo::detail {
 
 TNumberTablesIndex::TNumberTablesIndex(const TNumberNames& Names, const TNumberOrders& Orders,
                                        bool SpellInAdvance) {
@@ -43,10 +43,10 @@ void TNumberTablesIndex::RenderGroups(const TNumberOrders& Orders) {
     for (int64_t M = 0; M < SmallLimit; ++M) {
       const auto At = static_cast<std::size_t>(Order.Feminine * SmallLimit + M);
       // As SpellInteger chooses the form, without the ignore-one flag.
-      int Form = NumberConvertInternal::OrderForm(M, false);
-      if (NumberConvertInternal::FormOf(Order, Form).empty()) Form = NumberConvertInternal::ofOne;
-      if (NumberConvertInternal::FormOf(Order, Form).empty()) Form = NumberConvertInternal::ofAlone;
-      const std::string& Word = NumberConvertInternal::FormOf(Order, Form);
+      int Form = ostrilo::detail::OrderForm(M, false);
+      if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofOne;
+      if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofAlone;
+      const std::string& Word = ostrilo::detail::FormOf(Order, Form);
       if (M == 0 || Spellings[At].Error >= 0 || Word.empty() || GroupText.size() > NoGroup / 2) {
         Groups.push_back({0, NoGroup});
         continue;
@@ -105,3 +105,5 @@ void TNumberTablesIndex::IndexOrders(const TNumberOrders& Orders) {
         break;
       }
 }
+
+}  // namespace ostrilo::detail

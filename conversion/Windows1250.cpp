@@ -7,6 +7,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Utf8.h"
 
+namespace ostrilo::detail {
+
 namespace {
 
 // The code points of bytes 0x80 to 0xFF; 0 where the code page defines none.
@@ -86,3 +88,5 @@ std::optional<char> Windows1250Byte(char32_t Code) {
   if (Found == UpperHalf.size()) return std::nullopt;
   return static_cast<char>(0x80 + Found);
 }
+
+}  // namespace ostrilo::detail

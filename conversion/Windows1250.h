@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ostrilo::detail {
+
 // Text in Windows-1250 written in UTF-8. Raises Exception "'Text' cannot be
 // written in UTF-8" for a byte the code page leaves undefined (0x81, 0x83,
 // 0x88, 0x90, 0x98).
@@ -20,3 +22,5 @@ std::string Utf8ToWindows1250(std::string_view Text);
 // The byte of the character Code in Windows-1250; none where the code page
 // lacks it.
 std::optional<char> Windows1250Byte(char32_t Code);
+
+}  // namespace ostrilo::detail

@@ -5,14 +5,18 @@
 
 #include "platform/core/SysUtils.h"
 
-void ostrilo::detail::RaiseTextTooLong() {
+namespace ostrilo::detail {
+
+void RaiseTextTooLong() {
   throw Exception("NumberToText() Text is too long.");
 }
 
-void ostrilo::detail::TWordBuffer::Grow(std::size_t Needed) {
+void TWordBuffer::Grow(std::size_t Needed) {
   const std::size_t Capacity = std::max(2 * FCapacity, Needed);
   FHeap.resize(Capacity);
   if (FText == FLocal) std::memcpy(FHeap.data(), FLocal, FLength);
   FText = FHeap.data();
   FCapacity = Capacity;
 }
+
+}  // namespace ostrilo::detail

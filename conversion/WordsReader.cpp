@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "conversion/reader/Grammar.h"
 #include "conversion/reader/Tokenizer.h"
 
-namespace {
+namespace ostrilo::detail {
 
-using ostrilo::detail::TProfile;
+namespace {
 
 // The profile of Words' language, or for nlCustom of the language whose tables
 // it holds; nullptr for none.
@@ -93,3 +94,5 @@ std::string TWordsReader::CanonicalText(const TReadNumber& Number) const {
     Text = FMinusName + " " + Text;
   return Text;
 }
+
+}  // namespace ostrilo::detail

@@ -9,9 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/Ordinal.h"
 #include "conversion/reader/WordTable.h"
+#include "platform/core/SysUtils.h"
+
+class TNumberToText;
+
+namespace ostrilo::detail {
+
+struct TProfile;
 
 // A number as words say it, split as NumberToText takes it. An ordinal
 // ("twenty first", "dvadeset prva") is a whole number from 0 up: Ordinal is
@@ -111,24 +118,19 @@ class EWordsError : public Exception {
 // nowhere else after another digit, an ordinal word only last, never after
 // the minus or the decimal separator. Trailing zero digits of a fraction are
 // allowed and dropped.
-namespace ostrilo::detail {
-struct TProfile;
-}
-
 class TWordsReader {
  public:
   // Ordinals, when given, must be made with the same tables; it is read only
   // while the reader is made.
   TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName, std::string DecimalSeparator,
-               const ostrilo::detail::reader::TReaderWords& Extra = {},
-               const TOrdinalSpeller* Ordinals = nullptr);
+               const reader::TReaderWords& Extra = {}, const TOrdinalSpeller* Ordinals = nullptr);
   // The component's tables, MinusName and DecimalSeparator, with what the
   // profile of its language brings (for nlCustom, of the language whose
   // tables it holds, if any): the reader's words and, where the tables are
   // the profile's own, its ordinals.
   explicit TWordsReader(const TNumberToText& Words);
   // The tables and words of a language's profile, with its ordinals.
-  explicit TWordsReader(const ostrilo::detail::TProfile& Profile);
+  explicit TWordsReader(const TProfile& Profile);
 
   // Raises EWordsError naming the first word at fault and its place: "no
   // words", "word 2, 'tow', is not a number word", "word 2, 'two', cannot
@@ -156,5 +158,7 @@ class TWordsReader {
   std::string FDecimalSeparator;
   // Every word the reader takes; Read splits a text into them
   // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h).
-  ostrilo::detail::reader::TWordTable FTable;
+  reader::TWordTable FTable;
 };
+
+}  // namespace ostrilo::detail

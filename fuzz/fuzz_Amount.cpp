@@ -18,10 +18,25 @@
 #include <vector>
 
 #include "conversion/Amount.h"
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
+
+using ostrilo::detail::AmountToText;
+using ostrilo::detail::MoneyWords;
+using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::ReadAmount;
+using ostrilo::detail::TAmount;
+using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TMoneyGrammar;
+using ostrilo::detail::TMoneyNoun;
+using ostrilo::detail::TMoneyWords;
+using ostrilo::detail::TReadNumber;
+using ostrilo::detail::TWordsReader;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

@@ -15,10 +15,20 @@
 #include <typeinfo>
 
 #include "conversion/DecimalText.h"
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "conversion/WordsReader.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
+
+using ostrilo::detail::DecimalNumberToText;
+using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::ReadDecimalText;
+using ostrilo::detail::TDecimalNumber;
+using ostrilo::detail::TReadNumber;
+using ostrilo::detail::TWordsReader;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

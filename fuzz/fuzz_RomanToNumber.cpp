@@ -18,6 +18,10 @@
 #include "conversion/RomanReaderPaths.h"
 #include "fuzz/FuzzCheck.h"
 
+using ostrilo::detail::RomanReaderPathAvailable;
+using ostrilo::detail::RomanToNumberBy;
+using ostrilo::detail::TRomanReaderPath;
+
 namespace {
 
 // Enough for 2147484 M, the shortest text above the 32-bit range.

@@ -34,6 +34,14 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Quote.h"
 
+using ostrilo::detail::EWordsError;
+using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::TGender;
+using ostrilo::detail::TReadNumber;
+using ostrilo::detail::TWordsReader;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
+
 namespace {
 
 struct TLanguage {

@@ -14,6 +14,7 @@
 #include "platform/core/Quote.h"
 
 namespace ostrilo {
+using ostrilo::detail::QuoteForMessage;
 
 namespace {
 
@@ -171,11 +172,11 @@ std::optional<std::int32_t> FromRoman(std::string_view Numeral) noexcept {
 }
 
 std::string Utf8ToWindows1250(std::string_view Text) {
-  return internal::Translating([&] { return ::Utf8ToWindows1250(Text); });
+  return internal::Translating([&] { return detail::Utf8ToWindows1250(Text); });
 }
 
 std::string Windows1250ToUtf8(std::string_view Text) {
-  return internal::Translating([&] { return ::Windows1250ToUtf8(Text); });
+  return internal::Translating([&] { return detail::Windows1250ToUtf8(Text); });
 }
 
 namespace internal {

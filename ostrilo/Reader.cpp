@@ -10,6 +10,13 @@
 #include "platform/core/Quote.h"
 
 namespace ostrilo {
+using ostrilo::detail::DecimalText;
+using ostrilo::detail::EWordsError;
+using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::TGender;
+using ostrilo::detail::TReadNumber;
+using ostrilo::detail::TWordsFault;
+using ostrilo::detail::TWordsReader;
 
 static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(TGender::Feminine) &&
               static_cast<int>(Gender::Neuter) == static_cast<int>(TGender::Neuter));

@@ -20,9 +20,19 @@
 #include "platform/core/SysUtils.h"
 
 namespace ostrilo {
+using ostrilo::detail::RaiseWholePartOutOfRange;
+using ostrilo::detail::ReadAmount;
+using ostrilo::detail::ReadDecimalText;
+using ostrilo::detail::TAmount;
+using ostrilo::detail::TAmountSpeller;
+using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TDecimalNumber;
+using ostrilo::detail::TGender;
+using ostrilo::detail::TNumberVocabulary;
+using ostrilo::detail::TOrdinalSpeller;
 
-using NumberConvertInternal::Speak;
-using NumberConvertInternal::TSplitNumber;
+using ostrilo::detail::Speak;
+using ostrilo::detail::TSplitNumber;
 
 struct Speller::Impl {
   Impl(const detail::TProfile& Of, std::string Between, bool NoOne, std::string Minus, std::string Decimal)
@@ -44,7 +54,7 @@ struct Speller::Impl {
   std::vector<TAmountSpeller> Amounts;
   TOrdinalSpeller Ordinals{Profile, Separator, IgnoreOne};
 
-  NumberConvertInternal::TWording Wording() const {
+  ostrilo::detail::TWording Wording() const {
     return {Tables.Names, Tables.Orders, Tables.Index, Separator, MinusName, DecimalSeparator, IgnoreOne};
   }
 
@@ -53,7 +63,7 @@ struct Speller::Impl {
   template <typename TOperand>
   std::string Speak(TOperand OperandText, const TSplitNumber& Number) const {
     try {
-      return NumberConvertInternal::Speak(Wording(), Number);
+      return ostrilo::detail::Speak(Wording(), Number);
     } catch (const std::exception& Failure) {
       throw Error(internal::Naming(OperandText(), Failure.what()));
     }
@@ -67,7 +77,7 @@ namespace {
 std::string Checked(Language Lang, std::string Word, const char* Option) {
   if (detail::ProfileOf(Lang).Data.Encoding != detail::TEncoding::Windows1250) return Word;
   try {
-    (void)::Utf8ToWindows1250(Word);
+    (void)detail::Utf8ToWindows1250(Word);
   } catch (const std::exception& Failure) {
     throw OptionError(Failure.what(), Option);
   }
@@ -116,7 +126,7 @@ std::string Speller::ExtendedWords(std::string_view Text) const {
   const TExtended Number = internal::Translating([&] { return detail::ReadExtended(DecimalText); });
   TSplitNumber Split{};
   try {
-    Split = NumberConvertInternal::SplitNumber(Number);
+    Split = ostrilo::detail::SplitNumber(Number);
     if (Split.IntegerPart == std::numeric_limits<int64_t>::min()) throw EIntOverflow("");
   } catch (const EInvalidOp&) {
     // An integer part beyond the signed 64-bit range (an overflowing
@@ -178,7 +188,7 @@ std::string Speller::Ordinal(std::int64_t Number, Gender Which) const {
 std::string Speller::OrdinalDigits(std::int64_t Number) const {
   const auto& Grammar = FImpl->Profile.Data.Ordinals;
   if (!Grammar) RaiseNoOrdinals(FImpl->Profile.Lang());
-  return internal::Translating([&] { return ::OrdinalDigits(Number, *Grammar); });
+  return internal::Translating([&] { return detail::OrdinalDigits(Number, *Grammar); });
 }
 
 }  // namespace ostrilo

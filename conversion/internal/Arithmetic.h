@@ -6,7 +6,7 @@
 
 #include "platform/core/SysUtils.h"
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 [[noreturn]] inline void RaiseInvalidOp() {
   throw EInvalidOp("Invalid floating-point operation");
@@ -35,4 +35,4 @@ constexpr int64_t PowersOfTen[19] = {1,
                                      100000000000000000,
                                      1000000000000000000};
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 enum class TCountForm : uint8_t { One, Few, Many };
 
@@ -19,4 +19,4 @@ inline TCountForm CountForm(int64_t Count) {
   return TCountForm::Many;
 }
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail

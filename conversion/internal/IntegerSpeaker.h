@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/TablesIndex.h"
 #include "conversion/internal/WordBuffer.h"
@@ -68,7 +68,7 @@ class TIntegerSpeaker {
   // The Name of the last row whose Value is the digit D (0..9); empty if none.
   std::string_view DigitWord(int D) const noexcept {
     const std::size_t Row = FIndex.LastDigitRow[static_cast<std::size_t>(D)];
-    return Row == NumberConvertInternal::NoRow ? std::string_view() : std::string_view(FNames[Row].Name);
+    return Row == ostrilo::detail::NoRow ? std::string_view() : std::string_view(FNames[Row].Name);
   }
 
   // N >= 0 in words, zero as the word of 0. With FeminineLast the words below
@@ -85,7 +85,7 @@ class TIntegerSpeaker {
     if (FeminineLast) {
       // Descending by Exponent: the last step is the smallest order.
       const auto& Steps = FIndex.OrderSteps;
-      Low = Steps.empty() ? N : NumberConvertInternal::DivideByPowerOfTen(N, Steps.back().Exponent).second;
+      Low = Steps.empty() ? N : ostrilo::detail::DivideByPowerOfTen(N, Steps.back().Exponent).second;
     }
     if (N != Low) {
       if (FIndex.PowerFault != TNumberTablesIndex::TPowerFault::None) RaisePowerFault(FIndex.PowerFault);
@@ -116,7 +116,7 @@ class TIntegerSpeaker {
     const std::size_t Start = FBuffer.Size();
     FMarks.IntegerStarts();
     if (!(TMarks::SmallSpellings && SaySpelled(Feminine, IgnoreOne, N)))
-      NumberConvertInternal::SpellInteger(*this, FNames, FOrders, FIndex, Feminine, IgnoreOne, N);
+      ostrilo::detail::SpellInteger(*this, FNames, FOrders, FIndex, Feminine, IgnoreOne, N);
     FMarks.IntegerEnds(FBuffer, Start, N, Feminine, IgnoreOne);
   }
 
@@ -160,9 +160,9 @@ class TIntegerSpeaker {
   // keeps what is left.
   void SayGroups(int64_t& N) {
     while (N >= TNumberTablesIndex::SmallLimit) {
-      const std::size_t Chosen = FIndex.OrderByDigits[NumberConvertInternal::DigitCount(N)];
-      if (Chosen == NumberConvertInternal::NoRow) break;
-      const auto [M, R] = NumberConvertInternal::DivideByPowerOfTen(N, FIndex.OrderSteps[Chosen].Exponent);
+      const std::size_t Chosen = FIndex.OrderByDigits[ostrilo::detail::DigitCount(N)];
+      if (Chosen == ostrilo::detail::NoRow) break;
+      const auto [M, R] = ostrilo::detail::DivideByPowerOfTen(N, FIndex.OrderSteps[Chosen].Exponent);
       if (M >= (FAnd ? 100 : TNumberTablesIndex::SmallLimit)) break;
       const TNumberTablesIndex::TGroup Group =
           FIndex.Groups[Chosen * static_cast<std::size_t>(TNumberTablesIndex::SmallLimit) +

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 // The words a reading speaks with, and its settings.
 struct TWording {
@@ -25,4 +25,4 @@ struct TWording {
 // NumberToText raises.
 std::string Speak(const TWording& Wording, const TSplitNumber& Number);
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail

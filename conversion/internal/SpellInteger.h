@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/CountForm.h"
 #include "conversion/internal/TablesIndex.h"
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 // N div 10^Exponent and N mod 10^Exponent, for N >= 0 and Exponent 1..18, each
 // by a constant, which the compiler turns into multiplications.
@@ -157,4 +157,4 @@ void SpellInteger(TSink& Sink, const TNumberNames& Names, const TNumberOrders& O
   }
 }
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "conversion/NumberConvert.h"
 #include "conversion/extended/Extended80.h"
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 struct TSplitNumber {
   int64_t IntegerPart;
@@ -25,7 +24,7 @@ TSplitNumber SplitNumber(TExtended Number);
 // TExtended is TExtended80 this is the function above.
 TSplitNumber SplitNumber(ostrilo::detail::TExtended80 Number);
 
-}  // namespace NumberConvertInternal
+}  // namespace ostrilo::detail
 
 namespace ostrilo::detail {
 
@@ -39,6 +38,10 @@ constexpr bool MinusBeforeZero(bool Negative, int64_t IntegerPart) noexcept {
 
 }  // namespace ostrilo::detail
 
+namespace ostrilo::detail {
+
 // Adds a carry of one away from zero to IntegerPart; raises EIntOverflow where
 // the result has no 64-bit value. Used when a fraction rounds up to a whole unit.
 int64_t CarryIntoIntegerPart(int64_t IntegerPart, bool Negative);
+
+}  // namespace ostrilo::detail

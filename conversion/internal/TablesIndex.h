@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 
-namespace NumberConvertInternal {
+namespace ostrilo::detail {
 
 // No row of a table.
 inline constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
-
-}  // namespace NumberConvertInternal
 
 // What a read needs to know of the tables beyond their words, derived from the
 // tables alone whenever one is written (never during a read).
@@ -114,3 +112,5 @@ struct TNumberTablesIndex {
   void SpellSmallNumbers(const TNumberNames& Names, const TNumberOrders& Orders);
   void SpellNumbersInFull(const TNumberNames& Names, const TNumberOrders& Orders);
 };
+
+}  // namespace ostrilo::detail

@@ -9,7 +9,7 @@ namespace ostrilo::detail::reader {
 
 namespace {
 
-using NumberConvertInternal::PowersOfTen;
+using ostrilo::detail::PowersOfTen;
 
 constexpr int64_t MaxMagnitude = std::numeric_limits<int64_t>::max();
 constexpr int MaxFractionDigits = 18;

@@ -3,7 +3,7 @@
 // letters č, ć, š, ž or đ also without their diacritics.
 #pragma once
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/reader/Spellings.h"
 #include "conversion/reader/WordTable.h"
 

@@ -76,7 +76,7 @@ TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, c
   for (const std::string& Word : Extra.OneWords) List.Add(Word, TKind::One, 1);
   std::sort(FExponents.begin(), FExponents.end());
   FExponents.erase(std::unique(FExponents.begin(), FExponents.end()), FExponents.end());
-  if (!FExponents.empty()) FGroupLimit = NumberConvertInternal::PowersOfTen[FExponents.front()];
+  if (!FExponents.empty()) FGroupLimit = ostrilo::detail::PowersOfTen[FExponents.front()];
   const std::size_t FirstOrdinal = List.Words.size();
   if (Ordinals) {
     for (const TOrdinalWord& Word : Ordinals->Words()) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/NumberConvert.h"
+#include "conversion/NumberTables.h"
 #include "conversion/Ordinal.h"
 #include "conversion/reader/Folding.h"
 #include "conversion/reader/Spellings.h"

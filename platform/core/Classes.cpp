@@ -57,6 +57,8 @@ void LoadComponent(TComponent& Component, const TPropertyValues& Values) {
     if (Given[I]) Properties[I].Write(Component, *Given[I]);
 }
 
+namespace ostrilo::detail {
+
 void RaiseInvalidPropertyValue(const TComponent& Component, const char* Property, const std::string& Text) {
   throw Exception("'" + Text + "' is not a valid value for " + Component.ClassName() + "." + Property + ".");
 }
@@ -131,3 +133,5 @@ std::optional<int> TextToEnumeration(const std::string& Text, std::span<const ch
   if (Text.empty() || Ec != std::errc() || Ptr != End) return std::nullopt;
   return Value;
 }
+
+}  // namespace ostrilo::detail

@@ -65,6 +65,8 @@ TPropertyValues SaveComponent(const TComponent& Component);
 // operation passes unchanged. Values written before a failing one stay.
 void LoadComponent(TComponent& Component, const TPropertyValues& Values);
 
+namespace ostrilo::detail {
+
 // Raises the error LoadComponent reports for a text a property cannot take.
 [[noreturn]] void RaiseInvalidPropertyValue(const TComponent& Component, const char* Property,
                                             const std::string& Text);
@@ -94,3 +96,5 @@ std::optional<long double> TextToExtended(const std::string& Text);
 // reading takes either.
 std::string EnumerationToText(int Value, std::span<const char* const> Names);
 std::optional<int> TextToEnumeration(const std::string& Text, std::span<const char* const> Names);
+
+}  // namespace ostrilo::detail

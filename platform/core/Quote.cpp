@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ostrilo::detail {
+
 namespace {
 
 void AppendEscape(std::string& To, unsigned char Byte) {
@@ -61,3 +63,5 @@ std::string QuoteForMessage(std::string_view Text) {
   Result += '\'';
   return Result;
 }
+
+}  // namespace ostrilo::detail

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace ostrilo::detail {
+
 // Text between single quotes. Control characters (C0 and C1), DEL and bytes
 // that are not valid UTF-8 are written as escapes: "\0", "\t", "\n", "\r",
 // else "\x1b", "\x7f", "\xff" (a C1 control by its two UTF-8 bytes); the
@@ -15,3 +17,5 @@
 std::string QuoteForMessage(std::string_view Text);
 
 inline constexpr std::size_t MaxQuoted = 80;
+
+}  // namespace ostrilo::detail

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace ostrilo::detail {
+
 struct TUtf8Sequence {
   char32_t Code = 0;
   std::size_t Length = 0;  // bytes; 0 where no valid sequence starts
@@ -50,3 +52,5 @@ inline bool IsUtf8(std::string_view Text) {
   }
   return true;
 }
+
+}  // namespace ostrilo::detail

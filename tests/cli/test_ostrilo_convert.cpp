@@ -28,6 +28,17 @@
 #include "conversion/RomanReader.h"
 #include "ostrilo/ostrilo.h"
 
+using ostrilo::detail::MoneyWords;
+
+using ostrilo::detail::AmountToText;
+using ostrilo::detail::DecimalNumberToText;
+using ostrilo::detail::ReadDecimalText;
+using ostrilo::detail::TAmount;
+using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TMoneyWords;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
+
 extern char** environ;
 
 namespace {

@@ -11,8 +11,21 @@
 #include <vector>
 
 #include "conversion/Amount.h"
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
+
+using ostrilo::detail::AmountToText;
+using ostrilo::detail::MoneyWords;
+using ostrilo::detail::NounForm;
+using ostrilo::detail::ReadAmount;
+using ostrilo::detail::TAmount;
+using ostrilo::detail::TAmountSpeller;
+using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TMoneyGrammar;
+using ostrilo::detail::TMoneyWords;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

@@ -6,8 +6,15 @@
 #include <string>
 
 #include "conversion/DecimalText.h"
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
+
+using ostrilo::detail::DecimalNumberToText;
+using ostrilo::detail::ReadDecimalText;
+using ostrilo::detail::TDecimalNumber;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

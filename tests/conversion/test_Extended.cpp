@@ -25,13 +25,15 @@
 #include "conversion/internal/TablesIndex.h"
 #include "tests/ExpectThrow.h"
 
+using ostrilo::detail::TNumberTablesIndex;
+
 namespace {
 
-using NumberConvertInternal::SplitNumber;
-using NumberConvertInternal::TSplitNumber;
 using ostrilo::detail::ReadExtended;
+using ostrilo::detail::SplitNumber;
 using ostrilo::detail::StringToExtended80;
 using ostrilo::detail::TExtended80;
+using ostrilo::detail::TSplitNumber;
 
 __extension__ typedef unsigned __int128 TWide;
 
@@ -609,9 +611,9 @@ TEST(TExtended80Differential, SplitsAndSpeaksRandomNumbersAsTheNativeType) {
   std::mt19937_64 Random(16445);
   TNumberToText Words(nullptr);
   const TNumberTablesIndex Index(Words.Names(), Words.Orders(), true);
-  const NumberConvertInternal::TWording Wording{
-      Words.Names(),    Words.Orders(), Index, Words.Separator(), Words.MinusName(), Words.DecimalSeparator(),
-      Words.IgnoreOne()};
+  const ostrilo::detail::TWording Wording{Words.Names(),     Words.Orders(),    Index,
+                                          Words.Separator(), Words.MinusName(), Words.DecimalSeparator(),
+                                          Words.IgnoreOne()};
   constexpr int Count = 1'000'000;
   int Spoken = 0;
   for (int I = 0; I < Count; ++I) {
@@ -622,7 +624,7 @@ TEST(TExtended80Differential, SplitsAndSpeaksRandomNumbersAsTheNativeType) {
     // portable split spoken with the same tables.
     if (I % 8 == 0 && Expected.Error.empty()) {
       Words.SetNumber(Number);
-      ASSERT_EQ(NumberConvertInternal::Speak(Wording, SplitNumber(Portable(Number))), Words.Text())
+      ASSERT_EQ(ostrilo::detail::Speak(Wording, SplitNumber(Portable(Number))), Words.Text())
           << Show(Portable(Number));
       ++Spoken;
     }

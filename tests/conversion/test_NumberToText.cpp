@@ -13,6 +13,8 @@
 #include "tests/ExpectThrow.h"
 #include "tests/conversion/ExtendedBits.h"
 
+using ostrilo::detail::CarryIntoIntegerPart;
+
 namespace {
 
 // Count words W, each followed by a blank.

@@ -12,9 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Ordinal.h"
 #include "conversion/Profile.h"
 #include "tests/ExpectThrow.h"
+
+using ostrilo::detail::OrdinalDigits;
+using ostrilo::detail::TGender;
+using ostrilo::detail::TOrdinalSpeller;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

@@ -12,7 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Ordinal.h"
+
+using ostrilo::detail::TGender;
+using ostrilo::detail::TOrdinalSpeller;
 
 namespace {
 

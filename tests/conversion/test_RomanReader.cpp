@@ -11,6 +11,9 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/RomanReaderPaths.h"
 
+using ostrilo::detail::RomanReaderPathAvailable;
+using ostrilo::detail::TRomanReaderPath;
+
 namespace {
 
 // The reading rule applied straight, in 64 bits.
@@ -49,7 +52,7 @@ class RomanToNumberBy : public ::testing::TestWithParam<TWay> {
 
   static int32_t Read(const std::string& Text, bool& Invalid) {
     const auto& Path = GetParam().Path;
-    return Path ? ::RomanToNumberBy(*Path, Text, Invalid) : RomanToNumber(Text, Invalid);
+    return Path ? ostrilo::detail::RomanToNumberBy(*Path, Text, Invalid) : RomanToNumber(Text, Invalid);
   }
 
   // The flag as the plain rule has it; the number as the plain rule has it
@@ -65,7 +68,8 @@ class RomanToNumberBy : public ::testing::TestWithParam<TWay> {
       ASSERT_EQ(Number, Plain.Sum) << What;
     } else {
       bool TableInvalid = false;
-      ASSERT_EQ(Number, ::RomanToNumberBy(TRomanReaderPath::rpTable, Text, TableInvalid)) << What;
+      ASSERT_EQ(Number, ostrilo::detail::RomanToNumberBy(TRomanReaderPath::rpTable, Text, TableInvalid))
+          << What;
     }
   }
 };

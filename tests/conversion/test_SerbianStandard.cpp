@@ -6,7 +6,12 @@
 #include <set>
 #include <string>
 
+#include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
+
+using ostrilo::detail::TNumberVocabulary;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
 
 namespace {
 

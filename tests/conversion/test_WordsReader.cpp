@@ -17,6 +17,18 @@
 #include "platform/core/Quote.h"
 #include "tests/ExpectThrow.h"
 
+using ostrilo::detail::QuoteForMessage;
+
+using ostrilo::detail::DecimalText;
+using ostrilo::detail::EWordsError;
+using ostrilo::detail::TGender;
+using ostrilo::detail::TOrdinalSpeller;
+using ostrilo::detail::TReadNumber;
+using ostrilo::detail::TWordsFault;
+using ostrilo::detail::TWordsReader;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
+
 namespace {
 
 constexpr int64_t Max = std::numeric_limits<int64_t>::max();

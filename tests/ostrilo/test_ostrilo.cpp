@@ -17,6 +17,12 @@
 #include "conversion/Profile.h"
 #include "conversion/Windows1250.h"
 
+using ostrilo::detail::DecimalNumberToText;
+using ostrilo::detail::ReadDecimalText;
+using ostrilo::detail::UseVocabulary;
+using ostrilo::detail::VocabularyOf;
+using ostrilo::detail::Windows1250ToUtf8;
+
 namespace {
 
 using ostrilo::Language;
@@ -24,7 +30,7 @@ using ostrilo::Language;
 // A view into a temporary would dangle: such a call must not compile.
 template <typename T>
 concept Scannable = requires(T&& S) {
-  ScanDecimalText(std::forward<T>(S));
+  ostrilo::detail::ScanDecimalText(std::forward<T>(S));
 };
 static_assert(!Scannable<std::string>);
 static_assert(Scannable<std::string&>);

@@ -10,6 +10,16 @@
 
 #include "tests/ExpectThrow.h"
 
+using ostrilo::detail::BooleanToText;
+using ostrilo::detail::CardinalToText;
+using ostrilo::detail::EnumerationToText;
+using ostrilo::detail::ExtendedToText;
+using ostrilo::detail::RaiseInvalidPropertyValue;
+using ostrilo::detail::TextToBoolean;
+using ostrilo::detail::TextToCardinal;
+using ostrilo::detail::TextToEnumeration;
+using ostrilo::detail::TextToExtended;
+
 namespace {
 
 // Counts how many of its kind are alive, to see who frees whom.

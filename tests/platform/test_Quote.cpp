@@ -4,6 +4,9 @@
 
 #include <string>
 
+using ostrilo::detail::MaxQuoted;
+using ostrilo::detail::QuoteForMessage;
+
 namespace {
 
 struct TQuoteCase {
