@@ -11,20 +11,30 @@ export class Ostrilo {
   #wasm;
   #indexes;
   #quick;
+  // The tag of the last language found, and its place: calls in a row
+  // mostly name the same one.
+  #tag = 'en-US';
+  #index = 0;
 
   constructor(wasm) {
     this.#wasm = wasm;
     this.languages = Object.freeze(Array.from(wasm.languages()));
     this.#indexes = new Map(this.languages.map((tag, index) => [tag, index]));
     this.#quick = new QuickWords(wasm);
+    this.#index = this.#indexes.get(this.#tag);
     Object.freeze(this);
   }
 
   // The language's place in the library's list; the library judges a tag
   // that is none of its own.
   #languageIndex(options) {
-    const index = this.#indexes.get(options.language ?? 'en-US');
-    return index ?? this.#unwrap(this.#wasm.languageIndex(nameText('language', options.language, 'en-US')));
+    const tag = options.language ?? 'en-US';
+    if (tag === this.#tag) return this.#index;
+    const index =
+      this.#indexes.get(tag) ?? this.#unwrap(this.#wasm.languageIndex(nameText('language', options.language, 'en-US')));
+    this.#tag = tag;
+    this.#index = index;
+    return index;
   }
 
   // The tag of the language of the options.
