@@ -2,11 +2,6 @@
 
 namespace ostrilo::web {
 
-TFailure& LastFailure() {
-  static TFailure Instance;
-  return Instance;
-}
-
 void Keep(const Error& Error) {
   TFailure& Failure = LastFailure();
   Failure.Failed = true;

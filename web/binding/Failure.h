@@ -20,8 +20,12 @@ struct TFailure {
   std::optional<std::string> Option;
 };
 
-// The failure of the last call, kept until it is taken.
-TFailure& LastFailure();
+// The failure of the last call, kept until it is taken. Inline, as every
+// call asks for it.
+inline TFailure& LastFailure() {
+  static TFailure Instance;
+  return Instance;
+}
 
 // Keeps Error as the last failure.
 void Keep(const Error& Error);

@@ -27,9 +27,4 @@ const Speller& TSpellers::Get(int Lang, const SpellOptions& Options) {
   return FOthers.emplace(std::move(Key), Speller(LanguageAt(Lang), Options)).first->second;
 }
 
-TSpellers& Spellers() {
-  static TSpellers Instance;
-  return Instance;
-}
-
 }  // namespace ostrilo::web

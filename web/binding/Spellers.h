@@ -38,7 +38,10 @@ class TSpellers {
   std::map<std::string, Speller> FOthers;
 };
 
-// The one cache of the module.
-TSpellers& Spellers();
+// The one cache of the module. Inline, as every call asks for it.
+inline TSpellers& Spellers() {
+  static TSpellers Instance;
+  return Instance;
+}
 
 }  // namespace ostrilo::web
