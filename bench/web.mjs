@@ -4,9 +4,10 @@
 // numbers (as n2words takes them) and as their decimal texts, all timed in
 // alternating rounds so that a busy neighbour slows each alike.
 //   node bench/web.mjs PACKAGE_DIR N2WORDS_EN_US_MODULE [TARBALL]
-// PACKAGE_DIR holds the package's files (index.js, ostrilo-wasm.js and .wasm);
+// PACKAGE_DIR holds the package's files (its JavaScript modules and
+// ostrilo-wasm.wasm);
 // TARBALL, npm pack's gzipped tarball of the package, adds its size.
-import { readFileSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -16,7 +17,7 @@ const { load } = await import(pathToFileURL(join(packageDir, 'index.js')).href);
 const { toCardinal } = await import(pathToFileURL(n2wordsPath).href);
 const o = await load();
 
-const files = ['index.js', 'ostrilo-wasm.js', 'ostrilo-wasm.wasm'];
+const files = readdirSync(packageDir).filter((file) => file.endsWith('.js') || file.endsWith('.wasm'));
 const gzipped = files.reduce((sum, file) => sum + gzipSync(readFileSync(join(packageDir, file)), { level: 9 }).length, 0);
 const sizeBound = 150 * 1024;
 

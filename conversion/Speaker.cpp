@@ -8,10 +8,12 @@ using namespace ostrilo::detail;
 using ostrilo::detail::TIntegerSpeaker;
 using ostrilo::detail::TWordBuffer;
 
-std::string ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number) {
+namespace {
+
+// Number in words into Text, as Speak writes them.
+void Say(const TWording& Wording, const TSplitNumber& Number, TWordBuffer& Text) {
   const auto& [Names, Orders, Index, Separator, MinusName, DecimalSeparator, IgnoreOne] = Wording;
   auto [IntegerPart, FractionDigits, FractionZeros, MinusBeforeZero] = Number;
-  TWordBuffer Text(Separator);
   TIntegerSpeaker<> Speaker(Names, Orders, Index, IgnoreOne, Text);
   if (MinusBeforeZero) Text.Word(MinusName);
   if (IntegerPart < 0) {
@@ -28,7 +30,20 @@ std::string ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& 
     for (; FractionDigits > 0; FractionDigits /= 10) Digits[Count++] = static_cast<int>(FractionDigits % 10);
     while (Count > 0) Text.Word(Speaker.DigitWord(Digits[--Count]));
   }
+}
+
+}  // namespace
+
+std::string ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number) {
+  TWordBuffer Text(Wording.Separator);
+  Say(Wording, Number, Text);
   return std::move(Text).Take();
+}
+
+void ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number, std::string& Out) {
+  TWordBuffer Text(Wording.Separator);
+  Say(Wording, Number, Text);
+  Out.assign(Text.View());
 }
 
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,

@@ -58,12 +58,12 @@ struct Speller::Impl {
     return {Tables.Names, Tables.Orders, Tables.Index, Separator, MinusName, DecimalSeparator, IgnoreOne};
   }
 
-  // Number in words; an error names the operand that OperandText() gives,
-  // made only then.
-  template <typename TOperand>
-  std::string Speak(TOperand OperandText, const TSplitNumber& Number) const {
+  // Number in words, given back or, where Out is given, written over it; an
+  // error names the operand that OperandText() gives, made only then.
+  template <typename TOperand, typename... TOut>
+  auto Speak(TOperand OperandText, const TSplitNumber& Number, TOut&... Out) const {
     try {
-      return ostrilo::detail::Speak(Wording(), Number);
+      return ostrilo::detail::Speak(Wording(), Number, Out...);
     } catch (const std::exception& Failure) {
       throw Error(internal::Naming(OperandText(), Failure.what()));
     }
@@ -115,10 +115,23 @@ std::string Speller::Words(std::string_view Text) const {
                        ostrilo::detail::MinusBeforeZero(Number.Negative, Number.IntegerPart)});
 }
 
-std::string Speller::Words(std::int64_t Number) const {
+namespace {
+
+void RefuseLowest(std::int64_t Number) {
   if (Number == std::numeric_limits<int64_t>::min())
     internal::Translating([&] { RaiseWholePartOutOfRange(IntToStr(Number)); });
+}
+
+}  // namespace
+
+std::string Speller::Words(std::int64_t Number) const {
+  RefuseLowest(Number);
   return FImpl->Speak([&] { return IntToStr(Number); }, {Number, 0, 0, false});
+}
+
+void Speller::Words(std::int64_t Number, std::string& Out) const {
+  RefuseLowest(Number);
+  FImpl->Speak([&] { return IntToStr(Number); }, {Number, 0, 0, false}, Out);
 }
 
 std::string Speller::ExtendedWords(std::string_view Text) const {

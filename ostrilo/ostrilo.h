@@ -222,6 +222,10 @@ class Speller {
   [[nodiscard]] std::string Words(std::string_view DecimalText) const;
   // The number alone; raises Error only for -9223372036854775808.
   [[nodiscard]] std::string Words(std::int64_t Number) const;
+  // The same words written over Out, whose room is kept: a caller that says
+  // many numbers into one string allocates for almost none of them. Out is
+  // unchanged where it raises.
+  void Words(std::int64_t Number, std::string& Out) const;
   // A binary float would be cut to its whole part: pass decimal text.
   template <std::floating_point TFloat>
   std::string Words(TFloat) const = delete;

@@ -9,10 +9,18 @@
 
 namespace ostrilo::detail {
 
-// Copies N bytes; copies of up to 32 take no call: two overlapping halves.
+// Copies N bytes; copies of up to 64 take no call: two overlapping halves.
+// (Group words of the high orders, "seven hundred seventy seven quadrillion",
+// pass 32 bytes.)
 inline void CopyBytes(char* To, const char* From, std::size_t N) {
-  if (N > 32) {
+  if (N > 64) {
     std::memcpy(To, From, N);
+  } else if (N > 32) {  // the first and the last 32 bytes, overlapping
+    uint64_t Head[4], Tail[4];
+    std::memcpy(Head, From, 32);
+    std::memcpy(Tail, From + N - 32, 32);
+    std::memcpy(To, Head, 32);
+    std::memcpy(To + N - 32, Tail, 32);
   } else if (N > 16) {  // four words of 8 bytes, the last two overlapping
     uint64_t A, B, C, D;
     std::memcpy(&A, From, 8);

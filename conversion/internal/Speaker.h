@@ -24,5 +24,8 @@ struct TWording {
 // then the decimal separator and the fraction digit by digit. Raises what
 // NumberToText raises.
 std::string Speak(const TWording& Wording, const TSplitNumber& Number);
+// The same words written over Out, whose room is kept: a caller that speaks
+// many numbers into one string allocates for almost none of them.
+void Speak(const TWording& Wording, const TSplitNumber& Number, std::string& Out);
 
 }  // namespace ostrilo::detail

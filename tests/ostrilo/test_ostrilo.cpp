@@ -221,6 +221,30 @@ TEST(OstriloSpeller, SaysWhatTheComponentSays) {
   }
 }
 
+// Words written over one string: each call leaves exactly its own words,
+// shorter or longer than the last (past the writer's 256 bytes on the stack),
+// and a failure leaves the string as it was.
+TEST(OstriloSpeller, WordsOverOneStringLeaveOnlyTheirOwn) {
+  const int64_t Numbers[] = {7, 9223372036854775807, 0, -1000001, 21, -9223372036854775807, 100};
+  for (const Language Lang : ostrilo::Languages()) {
+    for (const ostrilo::SpellOptions& Options :
+         {ostrilo::SpellOptions{}, ostrilo::SpellOptions{.Separator = std::string(40, '_')}}) {
+      const ostrilo::Speller Speller(Lang, Options);
+      std::string Out = "left over";
+      for (const int64_t N : Numbers) {
+        Speller.Words(N, Out);
+        ASSERT_EQ(Out, Speller.Words(N)) << N;
+      }
+      const std::string Before = Out;
+      EXPECT_THROW(Speller.Words(std::numeric_limits<int64_t>::min(), Out), ostrilo::Error);
+      EXPECT_EQ(Out, Before);
+    }
+  }
+  std::string Out;
+  ostrilo::Speller(Language::EnglishUS).Words(-21, Out);
+  EXPECT_EQ(Out, "minus twenty one");
+}
+
 TEST(OstriloSpeller, OptionsAndTheirDefaults) {
   EXPECT_EQ(ostrilo::Speller(Language::EnglishUS).Words("-0.5"), "minus zero point five");
   const ostrilo::Speller Dashed(Language::EnglishGB, {.Separator = "-", .IgnoreOne = true, .Minus = "neg"});

@@ -1,0 +1,176 @@
+// The library's front door (ostrilo/ostrilo.h) for JavaScript, through embind:
+// every call of the module but the quick way of words. The ES module in
+// package/ checks the JavaScript types of the arguments, fills in the
+// defaults and throws a kept failure; every value is judged here, operands as
+// text and settings by their names, so that each message is the one
+// ostrilo-convert prints for the same input. Options come as plain
+// arguments, not as an object, which each call would have to read property
+// by property. A new call is a function here and its line in
+// EMSCRIPTEN_BINDINGS at the end.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Failure.h"
+#include "Spellers.h"
+#include "ostrilo/ostrilo.h"
+
+namespace {
+
+using emscripten::val;
+using ostrilo::web::Guarded;
+using ostrilo::web::LanguageAt;
+using ostrilo::web::Spellers;
+
+bool Failed() {
+  return ostrilo::web::LastFailure().Failed;
+}
+
+// { error, word?, position?, option? } of the last call's failure, which is
+// then forgotten.
+val TakeFailure() {
+  ostrilo::web::TFailure Failure = std::exchange(ostrilo::web::LastFailure(), {});
+  val Result = val::object();
+  Result.set("error", Failure.Message);
+  if (Failure.Word) {
+    Result.set("word", Failure.Word->first);
+    Result.set("position", Failure.Word->second);
+  }
+  if (Failure.Option) Result.set("option", *Failure.Option);
+  return Result;
+}
+
+// The place of the language Tag in Languages(); -1 for a tag of no language,
+// whose failure is kept.
+int LanguageIndex(const std::string& Tag) {
+  return Guarded(
+      [&] {
+        const ostrilo::Language Lang = ostrilo::LanguageNamed(Tag);
+        const auto All = ostrilo::Languages();
+        return static_cast<int>(std::find(All.begin(), All.end(), Lang) - All.begin());
+      },
+      -1);
+}
+
+// An option word that is unset (the language's own) comes as Has = false.
+std::optional<std::string> Optional(bool Has, const std::string& Text) {
+  return Has ? std::optional<std::string>(Text) : std::nullopt;
+}
+
+// Number is the text of the operand, read as ostrilo-convert's roman reads
+// it.
+std::string ToRoman(const std::string& Number) {
+  return Guarded([&] { return ostrilo::ToRoman(ostrilo::ReadCardinal(Number)); });
+}
+
+val FromRoman(const std::string& Numeral) {
+  const std::optional<std::int32_t> Number = ostrilo::FromRoman(Numeral);
+  return Number ? val(*Number) : val::null();
+}
+
+std::string Words(const std::string& Text, int Lang, const std::string& Separator, bool IgnoreOne,
+                  bool HasDecimalSeparator, const std::string& DecimalSeparator, bool HasMinus,
+                  const std::string& Minus, bool Extended) {
+  return Guarded([&] {
+    const ostrilo::SpellOptions Options{Separator, IgnoreOne, Optional(HasDecimalSeparator, DecimalSeparator),
+                                        Optional(HasMinus, Minus)};
+    const ostrilo::Speller& Speller = Spellers().Get(Lang, Options);
+    return Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
+  });
+}
+
+// Amounts take the options of words but the decimal separator; an empty Code
+// is the language's own currency, Style "words" or "cheque". The settings are
+// judged before the amount, as ostrilo-convert judges its options before its
+// operands.
+std::string Amount(const std::string& Text, int Lang, const std::string& Separator, bool IgnoreOne,
+                   bool HasMinus, const std::string& Minus, const std::string& Code,
+                   const std::string& Style) {
+  return Guarded([&] {
+    const ostrilo::AmountStyle Shape = ostrilo::AmountStyleNamed(Style);
+    const ostrilo::Currency Currency = ostrilo::AmountCurrency(LanguageAt(Lang), Code);
+    const ostrilo::SpellOptions Options{Separator, IgnoreOne, std::nullopt, Optional(HasMinus, Minus)};
+    return Spellers().Get(Lang, Options).Amount(Text, Currency, Shape);
+  });
+}
+
+// Number is the text of the operand, read as ostrilo-convert's ordinal reads
+// it; Gender is the name of one.
+std::string Ordinal(const std::string& Number, int Lang, const std::string& Separator, bool IgnoreOne,
+                    const std::string& Gender, bool Digits) {
+  return Guarded([&] {
+    const ostrilo::Gender Which = ostrilo::GenderNamed(Gender);
+    (void)ostrilo::OrdinalLanguage(LanguageAt(Lang));
+    const std::int64_t Value = ostrilo::ReadCardinal64(Number);
+    const ostrilo::Speller& Speller = Spellers().Get(Lang, {Separator, IgnoreOne});
+    return Digits ? Speller.OrdinalDigits(Value) : Speller.Ordinal(Value, Which);
+  });
+}
+
+val ReadNumber(const std::string& Text, int Lang) {
+  return Guarded(
+      [&] {
+        const ostrilo::ReadResult Read = ostrilo::ReadWords(Text, LanguageAt(Lang));
+        val Result = val::object();
+        Result.set("decimal", Read.DecimalText());
+        Result.set("canonical", Read.Canonical());
+        return Result;
+      },
+      val::null());
+}
+
+// The tags of the languages, in the library's order.
+val Languages() {
+  val Tags = val::array();
+  for (const ostrilo::Language Lang : ostrilo::Languages())
+    Tags.call<void>("push", std::string(ostrilo::LanguageTag(Lang)));
+  return Tags;
+}
+
+// The currency codes that a language has words for, its default first.
+val Currencies(const std::string& Tag) {
+  val Codes = val::array();
+  const std::optional<ostrilo::Language> Lang = ostrilo::ParseLanguage(Tag);
+  if (!Lang) return Codes;
+  const ostrilo::Currency Default = ostrilo::DefaultCurrency(*Lang);
+  Codes.call<void>("push", std::string(ostrilo::CurrencyCode(Default)));
+  for (const ostrilo::Currency Code : ostrilo::Currencies(*Lang))
+    if (Code != Default) Codes.call<void>("push", std::string(ostrilo::CurrencyCode(Code)));
+  return Codes;
+}
+
+bool HasOrdinals(const std::string& Tag) {
+  const std::optional<ostrilo::Language> Lang = ostrilo::ParseLanguage(Tag);
+  return Lang && ostrilo::HasOrdinals(*Lang);
+}
+
+// The bytes of the heap in use, by which the tests see that calls free what
+// they allocate.
+double HeapInUse() {
+  return static_cast<double>(mallinfo().uordblks);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(ostrilo) {
+  emscripten::function("toRoman", &ToRoman);
+  emscripten::function("fromRoman", &FromRoman);
+  emscripten::function("words", &Words);
+  emscripten::function("amount", &Amount);
+  emscripten::function("ordinal", &Ordinal);
+  emscripten::function("readNumber", &ReadNumber);
+  emscripten::function("languages", &Languages);
+  emscripten::function("languageIndex", &LanguageIndex);
+  emscripten::function("currencies", &Currencies);
+  emscripten::function("hasOrdinals", &HasOrdinals);
+  emscripten::function("heapInUse", &HeapInUse);
+  emscripten::function("failed", &Failed);
+  emscripten::function("takeFailure", &TakeFailure);
+}
