@@ -1,12 +1,30 @@
 #include "conversion/Year.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "conversion/Profile.h"
 #include "conversion/internal/IntegerSpeaker.h"
 #include "conversion/internal/WordBuffer.h"
 
 namespace ostrilo::detail {
+
+std::string NoYearsMessage(Language Lang) {
+  if (HasYears(Lang)) return {};
+  if (!HasOrdinals(Lang)) return NoOrdinalsMessage(Lang);
+  std::vector<Language> Spoken;
+  const std::span<const Language> All = Languages();
+  std::copy_if(All.begin(), All.end(), std::back_inserter(Spoken), HasYears);
+  std::string List;
+  for (std::size_t I = 0; I < Spoken.size(); ++I) {
+    List += I == 0 ? "" : I + 1 == Spoken.size() ? " or " : ", ";
+    List += LanguageTag(Spoken[I]);
+  }
+  return "no years in the tables of " + std::string(LanguageTag(Lang)) + " (years are spoken in " + List +
+         ")";
+}
 
 bool SaidInPairs(int64_t Magnitude) noexcept {
   return Magnitude >= 1010 && Magnitude <= 9999 && Magnitude % 1000 >= 10;
@@ -24,7 +42,7 @@ TYearSpeller::TYearSpeller(const TProfile& Profile, std::string Separator, std::
 }
 
 std::string TYearSpeller::Text(int64_t Year, TCase Case) const {
-  if (!HasYears()) throw Exception(ostrilo::NoYearsMessage(FProfile.Lang()));
+  if (!HasYears()) throw Exception(NoYearsMessage(FProfile.Lang()));
   if (!FPairs) {
     std::string Words = FOrdinals->Text(Year, FGrammar->Gender);
     if (Case == TCase::Nominative) return Words;

@@ -15,6 +15,11 @@ namespace ostrilo::detail {
 struct TProfile;
 struct TYearGrammar;
 
+// Why Lang has no years: NoOrdinalsMessage where it has no ordinals (a
+// Serbian year is one), else the languages that have years; empty where
+// HasYears is true.
+std::string NoYearsMessage(Language Lang);
+
 // Whether a year of this magnitude is said in pairs of digits: from 1010 to
 // 9999, unless its last three digits are below 10 ("two thousand five").
 bool SaidInPairs(int64_t Magnitude) noexcept;

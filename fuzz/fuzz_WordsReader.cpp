@@ -319,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
                Shown(Text) + " reads as an ordinal " + Describe(Read));
   Read.Ordinal = false;
   Read.Gender = TGender::Masculine;
+  Read.Case = TCase::Nominative;
 
   const std::string Canonical = L.Reader->CanonicalText(Read);
   FUZZ_REQUIRE(ReadBack(L, Canonical, Read, "canonical") == Read,

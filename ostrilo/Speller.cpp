@@ -178,7 +178,7 @@ std::string Speller::Ordinal(std::int64_t Number, Gender Which) const {
 }
 
 std::string Speller::Year(std::int64_t Number, Case Which) const {
-  if (!FImpl->Years.HasYears()) throw Error(NoYearsMessage(FImpl->Profile.Lang()));
+  if (!FImpl->Years.HasYears()) throw Error(detail::NoYearsMessage(FImpl->Profile.Lang()));
   if (Number == std::numeric_limits<int64_t>::min())
     internal::Translating([&] { RaiseWholePartOutOfRange(IntToStr(Number)); });
   return internal::Translating([&] {

@@ -1,9 +1,6 @@
 // Years through the front door: which languages say them, the names of the
 // cases, and the whole numbers that ostrilo-convert's year reads.
-#include <algorithm>
-#include <iterator>
 #include <limits>
-#include <vector>
 
 #include "conversion/Profile.h"
 #include "conversion/Year.h"
@@ -18,21 +15,6 @@ bool HasYears(Language Lang) noexcept {
   return Years && (Years->Pairs || Profile.HasOrdinals());
 }
 
-std::string NoYearsMessage(Language Lang) {
-  if (HasYears(Lang)) return {};
-  if (!HasOrdinals(Lang)) return NoOrdinalsMessage(Lang);
-  std::vector<Language> Spoken;
-  const std::span<const Language> All = Languages();
-  std::copy_if(All.begin(), All.end(), std::back_inserter(Spoken), HasYears);
-  std::string List;
-  for (std::size_t I = 0; I < Spoken.size(); ++I) {
-    List += I == 0 ? "" : I + 1 == Spoken.size() ? " or " : ", ";
-    List += LanguageTag(Spoken[I]);
-  }
-  return "no years in the tables of " + std::string(LanguageTag(Lang)) + " (years are spoken in " + List +
-         ")";
-}
-
 Case CaseNamed(std::string_view Name) {
   if (Name == "nominative") return Case::Nominative;
   if (Name == "genitive") return Case::Genitive;
@@ -41,7 +23,7 @@ Case CaseNamed(std::string_view Name) {
 
 Language YearLanguage(Language Lang) {
   if (HasYears(Lang)) return Lang;
-  throw OptionError(NoYearsMessage(Lang), "language");
+  throw OptionError(detail::NoYearsMessage(Lang), "language");
 }
 
 std::int64_t ReadInteger64(std::string_view Given) {

@@ -206,26 +206,20 @@ enum class Gender { Masculine, Feminine, Neuter };
 // Lang, where HasOrdinals; OptionError for "language" elsewhere.
 [[nodiscard]] Language OrdinalLanguage(Language Lang);
 
-// The grammatical case of a year where the language declines it: Serbian
-// names a year in the nominative ("2026. godina": "dve hiljade dvadeset
-// šesta") and dates in the genitive ("2026. godine": "dve hiljade dvadeset
-// šeste"). English years have one form.
+// The case of a Serbian year: the nominative names it ("2026. godina"), the
+// genitive dates ("2026. godine"). English years have one form.
 enum class Case { Nominative, Genitive };
 
 // Whether Speller::Year speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl.
 [[nodiscard]] bool HasYears(Language Lang) noexcept;
-// Why Lang has no years: NoOrdinalsMessage where it has no ordinals (a
-// Serbian year is one), as every part of Ostrilo words it; empty where
-// HasYears is true.
-[[nodiscard]] std::string NoYearsMessage(Language Lang);
 // "nominative", "genitive"; OptionError for "case" for any other name.
 [[nodiscard]] Case CaseNamed(std::string_view Name);
-// Lang, where HasYears; OptionError for "language" elsewhere.
+// Lang, where HasYears; OptionError for "language" elsewhere, with the
+// message of NoOrdinalsMessage where Lang has no ordinals.
 [[nodiscard]] Language YearLanguage(Language Lang);
-// A whole number as ostrilo-convert's year reads its operands: an optional
-// sign and decimal digits. Raises Error "'Text' is not a valid integer value"
-// for text that is no such number, and "'Text' is out of range
-// (-9223372036854775807 to 9223372036854775807)" for one beyond.
+// A whole number as ostrilo-convert's year reads it: an optional sign and
+// decimal digits. Raises Error "'Text' is not a valid integer value", and
+// "'Text' is out of range (-9223372036854775807 to 9223372036854775807)".
 [[nodiscard]] std::int64_t ReadInteger64(std::string_view Text);
 
 class Speller {
@@ -280,17 +274,14 @@ class Speller {
   template <std::floating_point TFloat>
   std::string OrdinalDigits(TFloat) const = delete;
 
-  // The year Number in words, as the language says years, in the Separator
-  // and Minus of the options (IgnoreOne does not apply). English says a year
-  // of four digits in pairs, as ICU's "%spellout-numbering-year" does
-  // ("nineteen eighty four", "nineteen oh five", "nineteen hundred", "twenty
-  // seventeen"), any other as its cardinal ("two thousand five", "minus forty
-  // four"; in en-GB "two thousand and five"). Serbian says the feminine
-  // ordinal that "godina" takes, without a leading one ("hiljadu devetsto
-  // devedeset deveta", "dvehiljadita"), in Which ("dve hiljade dvadeset
-  // šeste" in the genitive); English ignores Which. Raises Error where
-  // HasYears is false, for a Serbian year below 0, and for
-  // -9223372036854775808.
+  // The year Number in words, in the Separator and Minus of the options.
+  // English says a year of four digits in pairs as ICU's year rules do
+  // ("nineteen eighty four", "nineteen oh five", "twenty one hundred"), any
+  // other as its cardinal ("two thousand five"; en-GB "two thousand and
+  // five"). Serbian says the feminine ordinal without a leading one
+  // ("hiljadu devetsto devedeset deveta"), in Which ("... šeste" in the
+  // genitive). Raises Error where HasYears is false, for a Serbian year
+  // below 0, and for -9223372036854775808.
   [[nodiscard]] std::string Year(std::int64_t Number, Case Which = Case::Nominative) const;
   template <std::floating_point TFloat>
   std::string Year(TFloat, Case = Case::Nominative) const = delete;

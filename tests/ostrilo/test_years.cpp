@@ -108,7 +108,6 @@ TEST(OstriloYear, RefusesWhatHasNoYear) {
   for (const Language Lang : ostrilo::Languages()) {
     SCOPED_TRACE(ostrilo::LanguageTag(Lang));
     EXPECT_EQ(ostrilo::HasYears(Lang), ostrilo::HasOrdinals(Lang));
-    EXPECT_EQ(ostrilo::NoYearsMessage(Lang), ostrilo::NoOrdinalsMessage(Lang));
   }
   EXPECT_EQ(ostrilo::YearLanguage(Language::EnglishGB), Language::EnglishGB);
   EXPECT_EQ(ostrilo::CaseNamed("genitive"), Case::Genitive);
