@@ -17,7 +17,7 @@ struct TSubcommandEntry {
   const char* Help;  // lines of at most 70 characters
 };
 
-const std::array<TSubcommandEntry, 6> Subcommands = {{
+const std::array<TSubcommandEntry, 7> Subcommands = {{
     {TSubcommand::Roman, "roman", "N",
      "the Roman numeral of each N, from 0 to 4294967295: decimal digits\n"
      "with an optional sign, or hexadecimal digits after $, x, X, 0x or 0X;\n"
@@ -46,6 +46,12 @@ const std::array<TSubcommandEntry, 6> Subcommands = {{
      "(\"twenty first\", \"one hundredth\"), or in digits. N is read as roman\n"
      "reads it, from 0 to 9223372036854775807 (hexadecimal to sixteen\n"
      "digits). sr and sr-1250 have no ordinals in their tables."},
+    {TSubcommand::Year, "year", "N",
+     "each N as a year: an optional sign and decimal digits. English says\n"
+     "a year of four digits in pairs (\"nineteen eighty four\", \"nineteen\n"
+     "oh five\", \"twenty one hundred\"), unless its last three digits are\n"
+     "below 10 (\"two thousand five\"); Serbian says the feminine ordinal\n"
+     "(\"dve hiljade dvadeset šesta\"). sr and sr-1250 have no ordinals."},
 }};
 
 const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
@@ -73,7 +79,7 @@ const std::vector<TOptionEntry> Options = {
      [](TArguments& A, const std::string&) { A.Canonical = true; }},
     {"--language",
      "L",
-     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal},
+     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal, TSubcommand::Year},
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
      "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)",
      [](TArguments& A, const std::string& Value) {
@@ -105,6 +111,15 @@ const std::vector<TOptionEntry> Options = {
      "(\"prva\") or neuter (\"prvo\"); English has none",
      [](TArguments& A, const std::string& Value) {
        A.Gender = Usage([&] { return ostrilo::GenderNamed(Value); });
+     }},
+    {"--case",
+     "nominative|genitive",
+     {TSubcommand::Year},
+     "the case of a Serbian year: nominative (default,\n"
+     "\"dvadeset šesta\", as in \"26. godina\") or genitive\n"
+     "(\"dvadeset šeste\", as in dates); English has none",
+     [](TArguments& A, const std::string& Value) {
+       A.Case = Usage([&] { return ostrilo::CaseNamed(Value); });
      }},
     {"--digits",
      nullptr,
@@ -241,6 +256,7 @@ std::string HelpText() {
       "  ostrilo-convert amount --style cheque 1  # one and 00/100 dollars\n"
       "  ostrilo-convert ordinal 21 100           # twenty first, one hundredth\n"
       "  ostrilo-convert ordinal --digits 112     # 112th\n"
+      "  ostrilo-convert year 1984 2005           # nineteen eighty four, two thousand five\n"
       "\n"
       "Options may stand anywhere after the subcommand; \"--\" ends them.\n"
       "Exit status: 0 when every operand was converted, 1 when any failed (each\n"
@@ -307,6 +323,8 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
   }
   if (Result.Subcommand == TSubcommand::Ordinal)
     (void)Usage([&] { return ostrilo::OrdinalLanguage(Result.Language); });
+  if (Result.Subcommand == TSubcommand::Year)
+    (void)Usage([&] { return ostrilo::YearLanguage(Result.Language); });
   if (Result.Subcommand == TSubcommand::Amount)
     Result.Currency = Usage([&] { return ostrilo::AmountCurrency(Result.Language, Result.CurrencyCode); });
   return Result;

@@ -13,14 +13,14 @@
 
 // A command line that cannot be run: unknown subcommand or option, a missing
 // or unexpected option argument, an unknown language, currency, style or
-// gender, a currency the language has no words for, or ordinals in a language
-// without them.
+// gender or case, a currency the language has no words for, or ordinals or
+// years in a language without them.
 class EUsageError : public Exception {
  public:
   using Exception::Exception;
 };
 
-enum class TSubcommand { Roman, Decimal, Words, Number, Amount, Ordinal };
+enum class TSubcommand { Roman, Decimal, Words, Number, Amount, Ordinal, Year };
 
 struct TArguments {
   enum class TAction { Convert, Help, Version };
@@ -36,6 +36,7 @@ struct TArguments {
   ostrilo::AmountStyle Style = ostrilo::AmountStyle::Words;
   ostrilo::Gender Gender = ostrilo::Gender::Masculine;  // ordinal, in Serbian
   bool Digits = false;                                  // ordinal: "21st", not "twenty first"
+  ostrilo::Case Case = ostrilo::Case::Nominative;       // year, in Serbian
   std::vector<std::string> Operands;
 };
 

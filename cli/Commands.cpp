@@ -93,6 +93,10 @@ std::string TNumberConverter::Convert(const std::string& Operand) {
   return Result.DecimalText() + ' ' + Result.Canonical();
 }
 
+std::string TYearConverter::Convert(const std::string& Operand) {
+  return FSpeller.Year(ostrilo::ReadInteger64(Operand), FCase);
+}
+
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
   switch (Arguments.Subcommand) {
     case TSubcommand::Roman:
@@ -107,6 +111,8 @@ std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
       return std::make_unique<TAmountConverter>(Arguments);
     case TSubcommand::Ordinal:
       return std::make_unique<TOrdinalConverter>(Arguments);
+    case TSubcommand::Year:
+      return std::make_unique<TYearConverter>(Arguments);
   }
   return nullptr;
 }

@@ -87,5 +87,18 @@ class TOrdinalConverter : public TConverter {
   bool FDigits;
 };
 
+// year: each whole number (ostrilo::ReadInteger64) as a year, in the Case
+// asked for.
+class TYearConverter : public TConverter {
+ public:
+  explicit TYearConverter(const TArguments& Arguments)
+      : FSpeller(Arguments.Language), FCase(Arguments.Case) {}
+  std::string Convert(const std::string& Operand) override;
+
+ private:
+  ostrilo::Speller FSpeller;
+  ostrilo::Case FCase;
+};
+
 // Raises EUsageError for option words that the language cannot write.
 std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments);

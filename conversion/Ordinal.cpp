@@ -216,7 +216,24 @@ std::vector<TOrdinalWord> TOrdinalSpeller::Words() const {
     AddForms(D.NameOrdinals[Row], false, D.Names[Row].Value);
   for (std::size_t Row = 0; Row < D.Orders.size(); ++Row)
     AddForms(D.OrderOrdinals[Row], true, D.Orders[Row].Exponent);
+  const std::size_t Nominatives = Result.size();
+  Result.reserve(2 * Nominatives);
+  for (std::size_t I = 0; I < Nominatives; ++I) {
+    const TOrdinalWord& Word = Result[I];
+    if (D.Grammar->GenitiveEndings[static_cast<std::size_t>(Word.Gender)].empty()) continue;
+    Result.push_back({GenitiveOf(Word.Text, Word.Gender, *D.Grammar), Word.Gender, Word.Order, Word.Value,
+                      TCase::Genitive});
+  }
   return Result;
+}
+
+std::string GenitiveOf(std::string Ordinal, TGender Gender, const TOrdinalGrammar& Grammar) {
+  const auto G = static_cast<std::size_t>(Gender);
+  const std::string_view Nominative = Grammar.Endings[G];
+  if (Grammar.GenitiveEndings[G].empty() || !std::string_view(Ordinal).ends_with(Nominative)) return Ordinal;
+  Ordinal.resize(Ordinal.size() - Nominative.size());
+  Ordinal += Grammar.GenitiveEndings[G];
+  return Ordinal;
 }
 
 bool TOrdinalSpeller::JoinsMultiplier() const noexcept {

@@ -22,13 +22,18 @@ struct TOrdinalGrammar;
 // English ordinals have none.
 enum class TGender : uint8_t { Masculine, Feminine, Neuter };
 
+// The grammatical case of an ordinal: the nominative names ("2026. godina"),
+// the genitive dates ("2026. godine"). English ordinals have one form.
+enum class TCase : uint8_t { Nominative, Genitive };
+
 // A word made ordinal: the ordinal of a names row (Value is the row's value)
-// or of an orders row (Value is its exponent), in one gender.
+// or of an orders row (Value is its exponent), in one gender and case.
 struct TOrdinalWord {
   std::string Text;
   TGender Gender;
   bool Order;
   int64_t Value;
+  TCase Case = TCase::Nominative;
 };
 
 // Speaks ordinals as a language's profile makes them (TOrdinalGrammar:
@@ -58,8 +63,8 @@ class TOrdinalSpeller {
 
   // The ordinal of every word of the tables that Text can make ordinal, in
   // each gender (English, with one form for all, gives it once, as
-  // masculine); none where HasOrdinals() is false. A reader of ordinals
-  // takes its words from here.
+  // masculine), then in each genitive the grammar gives; none where
+  // HasOrdinals() is false. A reader of ordinals takes its words from here.
   std::vector<TOrdinalWord> Words() const;
   // Whether Text writes a round order together with its multiplier as one
   // word (Serbian: "dvehiljaditi").
@@ -69,6 +74,11 @@ class TOrdinalSpeller {
   struct TData;
   std::shared_ptr<const TData> FData;
 };
+
+// Ordinal, words that end in an ordinal of Gender in the nominative, with
+// that ending in the genitive where Grammar gives one ("dvadeset šesta" gives
+// "dvadeset šeste"); unchanged where it gives none.
+std::string GenitiveOf(std::string Ordinal, TGender Gender, const ostrilo::detail::TOrdinalGrammar& Grammar);
 
 // The ordinal of N in digits, with the suffixes of Grammar: English adds
 // "st", "nd", "rd" or "th" ("21st", "112th"), Serbian a full stop ("21.").

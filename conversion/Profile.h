@@ -18,6 +18,7 @@
 
 #include "conversion/Amount.h"
 #include "conversion/NumberTables.h"
+#include "conversion/Ordinal.h"
 #include "conversion/internal/TablesIndex.h"
 #include "conversion/reader/Spellings.h"
 #include "ostrilo/ostrilo.h"
@@ -71,7 +72,9 @@ struct TOrdinalStem {
 // order writes the order's ordinal together with its multiplier as one word,
 // and drops a multiplier of one. The ordinal in digits is the number and a
 // suffix: DigitSuffixes[last digit], or TeenSuffix where the last two digits
-// are 11 to 13.
+// are 11 to 13. GenitiveEndings take the place of Endings in the genitive of
+// each gender; empty where the form is not given (English declines nothing,
+// Serbian gives the feminine, as in dates: "dve hiljade dvadeset šeste").
 struct TOrdinalGrammar {
   std::vector<TOrdinalStem> NameStems;
   std::vector<TOrdinalStem> OrderStems;
@@ -81,6 +84,24 @@ struct TOrdinalGrammar {
   bool JoinsMultiplier = false;
   std::array<std::string_view, 10> DigitSuffixes;
   std::string_view TeenSuffix;
+  std::array<std::string_view, 3> GenitiveEndings;
+};
+
+// How a language says a year. Pairs: as two pairs of digits where the year
+// has four digits and its last three are not below 10 ("nineteen eighty
+// four", "nineteen oh five" with Oh before a single digit, "nineteen
+// hundred" with Hundred for none), and otherwise as the cardinal, with And
+// before its last part below one hundred where it is not empty ("two
+// thousand and five"). Otherwise the year is the ordinal in Gender, the
+// gender of the noun for year, with IgnoreOne ("hiljadu devetsto devedeset
+// deveta"), declined in the genitive by the ordinal grammar.
+struct TYearGrammar {
+  bool Pairs = false;
+  std::string_view Oh{};
+  std::string_view Hundred{};
+  std::string_view And{};
+  TGender Gender = TGender::Masculine;
+  bool IgnoreOne = false;
 };
 
 // The words for one currency.
@@ -103,6 +124,9 @@ struct TLanguageData {
   std::vector<TMoneyEntry> Money;
   Currency DefaultCurrency = Currency::USD;
   std::optional<TOrdinalGrammar> Ordinals;
+  // Years need the ordinals where they are not said in pairs; none for a
+  // language that says none.
+  std::optional<TYearGrammar> Years;
   // What the reader takes beyond the tables.
   reader::TReaderWords Reader;
 };

@@ -7,6 +7,7 @@
 #include "conversion/Profile.h"
 #include "conversion/reader/Grammar.h"
 #include "conversion/reader/Tokenizer.h"
+#include "conversion/reader/YearPairs.h"
 
 namespace ostrilo::detail {
 
@@ -74,14 +75,24 @@ TWordsReader::TWordsReader(const TProfile& Profile)
           Profile.Tables()->Names, Profile.Tables()->Orders, Profile.Data.Words.MinusName,
           Profile.Data.Words.DecimalSeparator, Profile.Data.Reader,
           PointerTo(Profile.HasOrdinals() ? std::optional<TOrdinalSpeller>(std::in_place, Profile, " ", false)
-                                          : std::nullopt)) {}
+                                          : std::nullopt)) {
+  if (Profile.Data.Years && Profile.Data.Years->Pairs) FYearPairs = &*Profile.Data.Years;
+}
 
 TReadNumber TWordsReader::Read(std::string_view Text) const {
-  ostrilo::detail::reader::TTokenizer Words(FTable, Text);
-  ostrilo::detail::reader::TGrammar Grammar(FTable);
-  ostrilo::detail::reader::TToken Word;
-  while (Words.Next(Word)) Grammar.Take(Word);
-  return Grammar.Finish();
+  try {
+    ostrilo::detail::reader::TTokenizer Words(FTable, Text);
+    ostrilo::detail::reader::TGrammar Grammar(FTable);
+    ostrilo::detail::reader::TToken Word;
+    while (Words.Next(Word)) Grammar.Take(Word);
+    return Grammar.Finish();
+  } catch (const EWordsError&) {
+    // Words that are no cardinal may be a year said in pairs; if not, the
+    // cardinal's fault stands.
+    TReadNumber Year;
+    if (FYearPairs && ostrilo::detail::reader::ReadYearPairs(FTable, *FYearPairs, Text, Year)) return Year;
+    throw;
+  }
 }
 
 std::string TWordsReader::CanonicalText(const TReadNumber& Number) const {

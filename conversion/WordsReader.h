@@ -19,10 +19,13 @@ class TNumberToText;
 namespace ostrilo::detail {
 
 struct TProfile;
+struct TYearGrammar;
 
 // A number as words say it, split as NumberToText takes it. An ordinal
-// ("twenty first", "dvadeset prva") is a whole number from 0 up: Ordinal is
-// set, with the gender of its last word (Masculine in English).
+// ("twenty first", "dvadeset prva", "dvadeset šeste") is a whole number from 0
+// up: Ordinal is set, with the gender and case of its last word (Masculine
+// and Nominative in English). Year is set for a year said in pairs of digits
+// ("nineteen eighty four"), which no cardinal reading gives.
 struct TReadNumber {
   bool Negative = false;
   int64_t IntegerPart = 0;     // the magnitude, 0 to 2^63 - 1
@@ -30,6 +33,8 @@ struct TReadNumber {
   int32_t FractionZeros = 0;   // zero digits between the decimal separator and FractionDigits
   bool Ordinal = false;
   TGender Gender = TGender::Masculine;
+  TCase Case = TCase::Nominative;
+  bool Year = false;
 
   bool operator==(const TReadNumber&) const = default;
 };
@@ -129,7 +134,9 @@ class TWordsReader {
   // tables it holds, if any): the reader's words and, where the tables are
   // the profile's own, its ordinals.
   explicit TWordsReader(const TNumberToText& Words);
-  // The tables and words of a language's profile, with its ordinals.
+  // The tables and words of a language's profile, with its ordinals, and its
+  // years said in pairs of digits where the words are no cardinal ("nineteen
+  // eighty four", "fifty fifty"; "twenty one" stays 21).
   explicit TWordsReader(const TProfile& Profile);
 
   // Raises EWordsError naming the first word at fault and its place: "no
@@ -159,6 +166,8 @@ class TWordsReader {
   // Every word the reader takes; Read splits a text into them
   // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h).
   reader::TWordTable FTable;
+  // The profile's years, where it says them in pairs; nullptr for none.
+  const TYearGrammar* FYearPairs = nullptr;
 };
 
 }  // namespace ostrilo::detail

@@ -36,6 +36,7 @@
 
 using ostrilo::detail::EWordsError;
 using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::TCase;
 using ostrilo::detail::TGender;
 using ostrilo::detail::TReadNumber;
 using ostrilo::detail::TWordsReader;
@@ -327,6 +328,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
                Shown(Text) + " reads as an ordinal " + Describe(Read));
   Read.Ordinal = false;
   Read.Gender = TGender::Masculine;
+  Read.Case = TCase::Nominative;
 
   const std::string Canonical = L.Reader->CanonicalText(Read);
   FUZZ_REQUIRE(ReadBack(L, Canonical, Read, "canonical") == Read,

@@ -13,6 +13,7 @@ namespace ostrilo {
 using ostrilo::detail::DecimalText;
 using ostrilo::detail::EWordsError;
 using ostrilo::detail::QuoteForMessage;
+using ostrilo::detail::TCase;
 using ostrilo::detail::TGender;
 using ostrilo::detail::TReadNumber;
 using ostrilo::detail::TWordsFault;
@@ -22,8 +23,9 @@ static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(TGender::Fe
               static_cast<int>(Gender::Neuter) == static_cast<int>(TGender::Neuter));
 
 struct Reader::Impl {
-  explicit Impl(Language Lang) : Reader(detail::ProfileOf(Lang)), Canonical(Lang) {}
+  explicit Impl(Language Lang) : Profile(detail::ProfileOf(Lang)), Reader(Profile), Canonical(Lang) {}
 
+  const detail::TProfile& Profile;
   TWordsReader Reader;
   // The number read, in the words a speller of the language writes for it.
   Speller Canonical;
@@ -85,7 +87,14 @@ ReadResult Reader::Read(std::string_view Text) const {
   if (Number.Ordinal) {
     // The reader has ordinal words only where the speller speaks them.
     const auto Read = static_cast<Gender>(Number.Gender);
-    return {Canonical.OrdinalDigits(Number.IntegerPart), Canonical.Ordinal(Number.IntegerPart, Read), true};
+    std::string Words = Canonical.Ordinal(Number.IntegerPart, Read);
+    if (Number.Case == TCase::Genitive)
+      Words = GenitiveOf(std::move(Words), Number.Gender, *FImpl->Profile.Data.Ordinals);
+    return {Canonical.OrdinalDigits(Number.IntegerPart), std::move(Words), true};
+  }
+  if (Number.Year) {
+    const int64_t Year = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
+    return {DecimalText(Number), Canonical.Year(Year)};
   }
   std::string Digits = DecimalText(Number);
   std::string Words = Canonical.Words(Digits);

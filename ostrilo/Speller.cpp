@@ -12,6 +12,7 @@
 #include "conversion/Profile.h"
 #include "conversion/ReadExtended.h"
 #include "conversion/Windows1250.h"
+#include "conversion/Year.h"
 #include "conversion/internal/Speaker.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
@@ -26,6 +27,7 @@ using ostrilo::detail::ReadDecimalText;
 using ostrilo::detail::TAmount;
 using ostrilo::detail::TAmountSpeller;
 using ostrilo::detail::TAmountStyle;
+using ostrilo::detail::TCase;
 using ostrilo::detail::TDecimalNumber;
 using ostrilo::detail::TGender;
 using ostrilo::detail::TNumberVocabulary;
@@ -53,6 +55,7 @@ struct Speller::Impl {
   // One for each currency of the language, in the order of Currencies.
   std::vector<TAmountSpeller> Amounts;
   TOrdinalSpeller Ordinals{Profile, Separator, IgnoreOne};
+  detail::TYearSpeller Years{Profile, Separator, MinusName};
 
   ostrilo::detail::TWording Wording() const {
     return {Tables.Names, Tables.Orders, Tables.Index, Separator, MinusName, DecimalSeparator, IgnoreOne};
@@ -196,6 +199,15 @@ TGender EngineGender(Gender Which) {
 std::string Speller::Ordinal(std::int64_t Number, Gender Which) const {
   if (!FImpl->Ordinals.HasOrdinals()) RaiseNoOrdinals(FImpl->Profile.Lang());
   return internal::Translating([&] { return FImpl->Ordinals.Text(Number, EngineGender(Which)); });
+}
+
+std::string Speller::Year(std::int64_t Number, Case Which) const {
+  if (!FImpl->Years.HasYears()) throw Error(detail::NoYearsMessage(FImpl->Profile.Lang()));
+  if (Number == std::numeric_limits<int64_t>::min())
+    internal::Translating([&] { RaiseWholePartOutOfRange(IntToStr(Number)); });
+  return internal::Translating([&] {
+    return FImpl->Years.Text(Number, Which == Case::Genitive ? TCase::Genitive : TCase::Nominative);
+  });
 }
 
 std::string Speller::OrdinalDigits(std::int64_t Number) const {

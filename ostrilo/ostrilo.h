@@ -206,6 +206,22 @@ enum class Gender { Masculine, Feminine, Neuter };
 // Lang, where HasOrdinals; OptionError for "language" elsewhere.
 [[nodiscard]] Language OrdinalLanguage(Language Lang);
 
+// The case of a Serbian year: the nominative names it ("2026. godina"), the
+// genitive dates ("2026. godine"). English years have one form.
+enum class Case { Nominative, Genitive };
+
+// Whether Speller::Year speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl.
+[[nodiscard]] bool HasYears(Language Lang) noexcept;
+// "nominative", "genitive"; OptionError for "case" for any other name.
+[[nodiscard]] Case CaseNamed(std::string_view Name);
+// Lang, where HasYears; OptionError for "language" elsewhere, with the
+// message of NoOrdinalsMessage where Lang has no ordinals.
+[[nodiscard]] Language YearLanguage(Language Lang);
+// A whole number as ostrilo-convert's year reads it: an optional sign and
+// decimal digits. Raises Error "'Text' is not a valid integer value", and
+// "'Text' is out of range (-9223372036854775807 to 9223372036854775807)".
+[[nodiscard]] std::int64_t ReadInteger64(std::string_view Text);
+
 class Speller {
  public:
   // Raises OptionError for sr-1250 option words that Windows-1250 cannot
@@ -262,6 +278,18 @@ class Speller {
   template <std::floating_point TFloat>
   std::string OrdinalDigits(TFloat) const = delete;
 
+  // The year Number in words, in the Separator and Minus of the options.
+  // English says a year of four digits in pairs as ICU's year rules do
+  // ("nineteen eighty four", "nineteen oh five", "twenty one hundred"), any
+  // other as its cardinal ("two thousand five"; en-GB "two thousand and
+  // five"). Serbian says the feminine ordinal without a leading one
+  // ("hiljadu devetsto devedeset deveta"), in Which ("... šeste" in the
+  // genitive). Raises Error where HasYears is false, for a Serbian year
+  // below 0, and for -9223372036854775808.
+  [[nodiscard]] std::string Year(std::int64_t Number, Case Which = Case::Nominative) const;
+  template <std::floating_point TFloat>
+  std::string Year(TFloat, Case = Case::Nominative) const = delete;
+
  private:
   [[nodiscard]] std::string AmountIn(std::string_view AmountText, Currency Code, AmountStyle Style) const;
 
@@ -277,8 +305,9 @@ class Speller {
 // the language with the default options writes for those digits. An ordinal
 // ("twenty first", "dvadeset prva") is given as Speller::OrdinalDigits
 // writes it ("21st", "21."), so that it never passes for a cardinal, and in
-// the words of Speller::Ordinal in the gender read ("twenty first",
-// "dvadeset prva").
+// the words of Speller::Ordinal in the gender and case read ("twenty first",
+// "dvadeset prva", "dvadeset šeste"). A year said in pairs of digits
+// ("nineteen eighty four") is its number, in the words of Speller::Year.
 class ReadResult {
  public:
   ReadResult(std::string DecimalText, std::string Canonical, bool Ordinal = false)
@@ -308,7 +337,10 @@ class ReadResult {
 // and never after the minus or in a fraction. Serbian also takes a round
 // order written together with its multiplier ("dvehiljaditi") or apart
 // ("dve hiljaditi"), and reads "šesto" as the last word as the neuter sixth,
-// before another word as 600.
+// before another word as 600; the feminine genitive ("dvadeset šeste") is
+// read too ("treće" stays the neuter). Where the words are no cardinal, an
+// English year as Speller::Year says it in pairs ("nineteen oh five",
+// "fifty fifty"; "twenty one" stays 21).
 class Reader {
  public:
   explicit Reader(Language Lang);

@@ -13,12 +13,13 @@ TLanguageData Serbian1250();
 TLanguageData SerbianLatin();
 TLanguageData SerbianCyrillic();
 
-// The parts that several languages share: the English names, ordinals and
-// money (en-US.cpp), and the Serbian orders and money in Latin script
+// The parts that several languages share: the English names, ordinals,
+// money and years (en-US.cpp), and the Serbian orders and money in Latin script
 // (sr-Latn.cpp).
 TNumberNames EnglishNames();
 TOrdinalGrammar EnglishOrdinals(std::vector<TOrdinalStem> OrderStems);
 std::vector<TMoneyEntry> EnglishMoney(bool British);
+TYearGrammar EnglishYears(bool British);
 TNumberOrders SerbianLatinOrders();
 std::vector<TMoneyEntry> SerbianLatinMoney();
 reader::TReaderWords SerbianLatinReader();

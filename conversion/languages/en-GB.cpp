@@ -29,6 +29,7 @@ TLanguageData EnglishGB() {
                                    {9, "milliardth"},
                                    {12, "billionth"},
                                    {15, "billiardth"}});
+  Data.Years = EnglishYears(true);
   return Data;
 }
 

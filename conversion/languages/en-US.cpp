@@ -33,6 +33,12 @@ TOrdinalGrammar EnglishOrdinals(std::vector<TOrdinalStem> OrderStems) {
   return Grammar;
 }
 
+// Years in pairs of digits, as ICU's "%spellout-numbering-year" says them;
+// British English says "and" in a year said whole.
+TYearGrammar EnglishYears(bool British) {
+  return {.Pairs = true, .Oh = "oh", .Hundred = "hundred", .And = British ? "and" : ""};
+}
+
 std::vector<TMoneyEntry> EnglishMoney(bool British) {
   const TMoneyGrammar Grammar = British ? TMoneyGrammar::British : TMoneyGrammar::English;
   const TMoneyNoun Cent = {"cent", "cents", "cents", false, British ? "c" : ""};
@@ -72,6 +78,7 @@ TLanguageData EnglishUS() {
                                    {9, "billionth"},
                                    {12, "trillionth"},
                                    {15, "quadrillionth"}});
+  Data.Years = EnglishYears(false);
   return Data;
 }
 

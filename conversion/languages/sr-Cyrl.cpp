@@ -74,7 +74,9 @@ TLanguageData SerbianCyrillic() {
   Ordinals.JoinsMultiplier = true;
   Ordinals.DigitSuffixes = {".", ".", ".", ".", ".", ".", ".", ".", ".", "."};
   Ordinals.TeenSuffix = ".";
+  Ordinals.GenitiveEndings = {"", "е", ""};
   Data.Ordinals = std::move(Ordinals);
+  Data.Years = TYearGrammar{.Gender = TGender::Feminine, .IgnoreOne = true};
   return Data;
 }
 

@@ -98,7 +98,13 @@ TLanguageData SerbianLatin() {
   Ordinals.JoinsMultiplier = true;
   Ordinals.DigitSuffixes = {".", ".", ".", ".", ".", ".", ".", ".", ".", "."};
   Ordinals.TeenSuffix = ".";
+  // The feminine genitive ends in -e after hard and soft stems alike (nove,
+  // vruće): "dve hiljade dvadeset šeste godine".
+  Ordinals.GenitiveEndings = {"", "e", ""};
   Data.Ordinals = std::move(Ordinals);
+  // A year is the feminine ordinal that "godina" takes, its leading one
+  // unsaid: "hiljadu devetsto devedeset deveta".
+  Data.Years = TYearGrammar{.Gender = TGender::Feminine, .IgnoreOne = true};
   return Data;
 }
 

@@ -77,6 +77,7 @@ void TGrammar::Take(const TToken& Token) {
   if (Entry.Ordinal) {
     FResult.Ordinal = true;
     FResult.Gender = Entry.Gender;
+    FResult.Case = Entry.Case;
   }
   FPrevious = Token.Word;
   if (Entry.Kind != TKind::And) FPreviousNumber = Token.Word;

@@ -82,8 +82,8 @@ TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, c
     for (const TOrdinalWord& Word : Ordinals->Words()) {
       if (Word.Order ? !std::binary_search(FExponents.begin(), FExponents.end(), Word.Value) : Word.Value < 0)
         continue;
-      List.Add(Word.Text,
-               TEntry{Word.Order ? TKind::Order : TKind::Name, true, Word.Gender, 0, Word.Value, 0});
+      List.Add(Word.Text, TEntry{Word.Order ? TKind::Order : TKind::Name, true, Word.Gender, 0, Word.Value, 0,
+                                 Word.Case});
     }
   }
   AddSpellingVariants(List, Names, std::binary_search(FExponents.begin(), FExponents.end(), 2), FUtf8, Extra);

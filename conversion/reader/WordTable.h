@@ -32,6 +32,8 @@ struct TEntry {
   // A name's next greater value less its own: what a greedy spelling may
   // still add after it.
   int64_t Slack;
+  // The case of an ordinal word ("šeste" is the feminine genitive).
+  TCase Case = TCase::Nominative;
 };
 
 struct TWord {
@@ -50,7 +52,7 @@ struct TWordList {
   // never be read as one word, is left out.
   void Add(std::string_view Word, TEntry Entry);
   void Add(std::string_view Word, TKind Kind, int64_t Value) {
-    Add(Word, TEntry{Kind, false, TGender::Masculine, 0, Value, 0});
+    Add(Word, TEntry{Kind, false, TGender::Masculine, 0, Value, 0, TCase::Nominative});
   }
 
   const TByteClasses& Classes;

@@ -843,6 +843,82 @@ TEST(OstriloConvertOrdinal, SaysWhatTheLibrarySaysForRandomNumbersFromStandardIn
 }
 
 // ---------------------------------------------------------------------------
+// year
+
+TEST(OstriloConvertYear, SaysYearsInEachLanguageAndCase) {
+  const struct {
+    std::vector<std::string> Options;
+    std::vector<std::string> Years;
+    std::string Out;
+  } Cases[] = {
+      {{},
+       {"1984", "1905", "1900", "2000", "2005", "2017", "2100", "2105", "999", "10000", "-44", "+7", " 0042"},
+       "nineteen eighty four\nnineteen oh five\nnineteen hundred\ntwo thousand\ntwo thousand five\n"
+       "twenty seventeen\ntwenty one hundred\ntwenty one oh five\nnine hundred ninety nine\nten thousand\n"
+       "minus forty four\nseven\nforty two\n"},
+      // English takes no case.
+      {{"--language", "en-GB", "--case", "genitive"},
+       {"2005", "1005", "1984", "2100"},
+       "two thousand and five\none thousand and five\nnineteen eighty four\ntwenty one hundred\n"},
+      {{"--language", "sr-Latn"},
+       {"1999", "2000", "2001", "2026"},
+       "hiljadu devetsto devedeset deveta\ndvehiljadita\ndve hiljade prva\ndve hiljade dvadeset šesta\n"},
+      {{"--language=sr-Latn", "--case=genitive"},
+       {"2026", "1999", "2000", "3"},
+       "dve hiljade dvadeset šeste\nhiljadu devetsto devedeset devete\ndvehiljadite\ntreće\n"},
+      {{"--case", "nominative", "--language", "sr-Cyrl"}, {"2026"}, "две хиљаде двадесет шеста\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TResult R = Convert(With(With({"year"}, Case.Options), With({"--"}, Case.Years)));
+    const std::string Where = ::testing::PrintToString(Case.Options);
+    EXPECT_EQ(R.Status, 0) << Where;
+    EXPECT_EQ(R.Err, "") << Where;
+    EXPECT_EQ(R.Out, Case.Out) << Where;
+  }
+}
+
+TEST(OstriloConvertYear, ReportsEachBadYearAndConvertsTheOthers) {
+  const TResult R = Convert({"year", "--", "abc", "1984", "1.5", "", "$7C0", "9223372036854775808",
+                             "-9223372036854775808", "2005"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "nineteen eighty four\ntwo thousand five\n");
+  const std::string Range = " is out of range (-9223372036854775807 to 9223372036854775807)\n";
+  const std::string NotInteger = " is not a valid integer value\n";
+  EXPECT_EQ(R.Err, "ostrilo-convert: year: 'abc'" + NotInteger +                 //
+                       "ostrilo-convert: year: '1.5'" + NotInteger +             //
+                       "ostrilo-convert: year: ''" + NotInteger +                //
+                       "ostrilo-convert: year: '$7C0'" + NotInteger +            //
+                       "ostrilo-convert: year: '9223372036854775808'" + Range +  //
+                       "ostrilo-convert: year: '-9223372036854775808'" + Range);
+  const TResult S = Convert({"year", "--language", "sr-Latn", "--case", "genitive"}, "2026\r\n-3\n1");
+  EXPECT_EQ(S.Status, 1);
+  EXPECT_EQ(S.Out, "dve hiljade dvadeset šeste\nprve\n");
+  EXPECT_EQ(S.Err,
+            "ostrilo-convert: year: line 2: -3 has no ordinal: ordinals are of whole numbers from 0 to "
+            "9223372036854775807\n");
+}
+
+// Every year from 1 to 9999 in each language and case, written by year and
+// read back by number, one per line.
+TEST(OstriloConvertYear, NumberReadsBackWhatYearWrites) {
+  std::string Input;
+  for (int Year = 1; Year <= 9999; ++Year) Input += std::to_string(Year) + "\n";
+  for (const char* Language : {"en-US", "en-GB", "sr-Latn", "sr-Cyrl"}) {
+    const bool Serbian = std::string(Language).starts_with("sr");
+    std::string Expected;
+    for (int Year = 1; Year <= 9999; ++Year) Expected += std::to_string(Year) + (Serbian ? ".\n" : "\n");
+    for (const char* Case : {"nominative", "genitive"}) {
+      SCOPED_TRACE(std::string(Language) + " " + Case);
+      const TResult Written = Convert({"year", "--language", Language, "--case", Case}, Input);
+      ASSERT_EQ(Written.Status, 0);
+      const TResult Read = Convert({"number", "--language", Language}, Written.Out);
+      EXPECT_EQ(Read.Err, "");
+      EXPECT_TRUE(Read.Out == Expected) << Read.Out.substr(0, 300);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // standard input
 
 TEST(OstriloConvertStream, ConvertsOneLinePerLineOfStandardInput) {
@@ -1075,7 +1151,13 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{}, "missing subcommand (roman, decimal, words, number, amount or ordinal)"},
+      {{}, "missing subcommand (roman, decimal, words, number, amount, ordinal or year)"},
+      {{"year", "--language", "sr", "1"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+      {{"year", "--case", "dative", "1"}, "unknown case 'dative' (nominative or genitive)"},
+      {{"year", "1", "--case"}, "option '--case' needs an argument"},
+      {{"ordinal", "--case", "genitive", "1"}, "unknown option '--case' of ordinal"},
+      {{"year", "--gender", "feminine", "1"}, "unknown option '--gender' of year"},
       {{"numeral", "1"}, "unknown subcommand 'numeral'"},
       {{"-h"}, "unknown subcommand '-h'"},
       {{"--verbose"}, "unknown option '--verbose'"},

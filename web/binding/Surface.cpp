@@ -114,6 +114,17 @@ std::string Ordinal(const std::string& Number, int Lang, const std::string& Sepa
   });
 }
 
+// Number is the text of the operand, read as ostrilo-convert's year reads it;
+// Case is the name of one.
+std::string Year(const std::string& Number, int Lang, const std::string& Case) {
+  return Guarded([&] {
+    const ostrilo::Case Which = ostrilo::CaseNamed(Case);
+    (void)ostrilo::YearLanguage(LanguageAt(Lang));
+    const std::int64_t Value = ostrilo::ReadInteger64(Number);
+    return Spellers().Own(Lang, false).Year(Value, Which);
+  });
+}
+
 val ReadNumber(const std::string& Text, int Lang) {
   return Guarded(
       [&] {
@@ -165,6 +176,7 @@ EMSCRIPTEN_BINDINGS(ostrilo) {
   emscripten::function("words", &Words);
   emscripten::function("amount", &Amount);
   emscripten::function("ordinal", &Ordinal);
+  emscripten::function("year", &Year);
   emscripten::function("readNumber", &ReadNumber);
   emscripten::function("languages", &Languages);
   emscripten::function("languageIndex", &LanguageIndex);

@@ -43,6 +43,13 @@ export interface OrdinalOptions {
   digits?: boolean;
 }
 
+export interface YearOptions {
+  /** en-US, en-GB, sr-Latn or sr-Cyrl; default 'en-US'. */
+  language?: Language;
+  /** Of a Serbian year: 'nominative' (default, "2026. godina") or 'genitive' (dates, "2026. godine"). */
+  case?: 'nominative' | 'genitive';
+}
+
 export interface ReadResult {
   /** The number in decimal digits: "253", "-0.5". */
   decimal: string;
@@ -82,7 +89,9 @@ export interface Ostrilo {
   amount(amount: NumberInput, options?: AmountOptions): string;
   /** The ordinal of a whole number from 0 to 9223372036854775807, read as ostrilo-convert's ordinal reads it. */
   ordinal(number: number | bigint | string, options?: OrdinalOptions): string;
-  /** The number that words say. Throws OstriloError with word and position. */
+  /** A year from -9223372036854775807 to 9223372036854775807 in words, read as ostrilo-convert's year reads it: "nineteen eighty four", "dve hiljade dvadeset šesta". */
+  year(number: number | bigint | string, options?: YearOptions): string;
+  /** The number that words say (a year in pairs of digits too). Throws OstriloError with word and position. */
   readNumber(words: string, options?: { language?: Language }): ReadResult;
   /** The currencies a language has words for, its default first. */
   currencies(language?: Language): CurrencyCode[];

@@ -120,6 +120,12 @@ export class Ostrilo {
     return this.#unwrap(this.#wasm.ordinal(whole, language, separator, ignoreOne, gender, digits));
   }
 
+  year(number, options = {}) {
+    const language = this.#languageIndex(options);
+    const grammaticalCase = nameText('case', options.case, 'nominative');
+    return this.#unwrap(this.#wasm.year(numberText(number), language, grammaticalCase));
+  }
+
   readNumber(words, options = {}) {
     return this.#unwrap(this.#wasm.readNumber(text('words', words), this.#languageIndex(options)));
   }

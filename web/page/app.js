@@ -1,6 +1,6 @@
 // The page over the library: a number view that steps through 1..1000, the
-// quick query of Roman numerals, and numbers, amounts and number words in the
-// chosen language.
+// quick query of Roman numerals, and numbers, amounts, years and number words
+// in the chosen language.
 import { load } from './ostrilo/index.js';
 
 const byId = (id) => document.getElementById(id);
@@ -155,6 +155,12 @@ function wordsSection(o) {
       },
     ],
     [
+      'year',
+      'year-result',
+      (text) =>
+        o.year(text, { language: language.value, case: byId('year-genitive').checked ? 'genitive' : 'nominative' }),
+    ],
+    [
       'number-words',
       'number-words-result',
       (text) => {
@@ -194,7 +200,7 @@ function wordsSection(o) {
     fillCurrencies();
     runAll();
   });
-  for (const id of ['separator', 'ignore-one', 'decimal-separator', 'minus', 'currency', 'cheque']) {
+  for (const id of ['separator', 'ignore-one', 'decimal-separator', 'minus', 'currency', 'cheque', 'year-genitive']) {
     byId(id).addEventListener(byId(id).type === 'checkbox' || id === 'currency' ? 'change' : 'input', runAll);
   }
   for (const task of tasks) byId(task[0]).addEventListener('input', () => run(task));

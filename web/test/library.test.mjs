@@ -153,6 +153,22 @@ describe('ordinal', () => {
   });
 });
 
+describe('year', () => {
+  const years = ['1984', '1905', '1900', '2000', '2005', '2017', '2100', '2105', '999', '10000', '-44', '2026', '1', '9223372036854775807'];
+
+  it('writes what year writes, in each language and case', () => {
+    for (const language of ordinalLanguages) {
+      for (const grammaticalCase of ['nominative', 'genitive']) {
+        same(['year', '--language', language, '--case', grammaticalCase], years, (n) => o.year(n, { language, case: grammaticalCase }));
+      }
+    }
+    assert.equal(o.year(1984), 'nineteen eighty four');
+    assert.equal(o.year(2005n, { language: 'en-GB' }), 'two thousand and five');
+    assert.equal(o.year('2026', { language: 'sr-Latn', case: 'genitive' }), 'dve hiljade dvadeset šeste');
+    assert.equal(o.readNumber(o.year(2105)).decimal, '2105');
+  });
+});
+
 describe('readNumber', () => {
   it('reads back what number --canonical reads', () => {
     for (const language of languages) {
@@ -207,6 +223,11 @@ describe('errors', () => {
     [() => o.ordinal(1, { gender: 'plural' }), ['ordinal', '--gender', 'plural'], '1'],
     [() => o.ordinal(1, { language: 'sr-1250' }), ['ordinal', '--language', 'sr-1250'], '1'],
     [() => o.ordinal(1.5, { language: 'sr', gender: 'x' }), ['ordinal', '--language', 'sr', '--gender', 'x'], '1.5'],
+    [() => o.year(1.5), ['year'], '1.5'],
+    [() => o.year(-5, { language: 'sr-Latn' }), ['year', '--language', 'sr-Latn'], '-5'],
+    [() => o.year(9223372036854775808n), ['year'], '9223372036854775808'],
+    [() => o.year(2026, { language: 'sr' }), ['year', '--language', 'sr'], '2026'],
+    [() => o.year(2026, { case: 'dative' }), ['year', '--case', 'dative'], '2026'],
   ];
 
   it('throws OstriloError with the message that ostrilo-convert prints', () => {

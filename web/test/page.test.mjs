@@ -234,6 +234,21 @@ describe('page', () => {
     const read = o.readNumber('two hundred and fifty-three', { language: 'en-GB' });
     assert.equal(await page.locator('#number-words-result').textContent(), `253 (${read.canonical})`);
 
+    // Years, in the case asked for, and read back.
+    await page.getByLabel('Year', { exact: true }).fill('1984');
+    assert.equal(await page.locator('#year-result').textContent(), 'nineteen eighty four');
+    await page.getByLabel('Number words').fill('nineteen oh five');
+    assert.equal(await page.locator('#number-words-result').textContent(), '1905 (nineteen oh five)');
+    await page.getByLabel('Language', { exact: true }).selectOption('sr-Latn');
+    await page.getByLabel('Year', { exact: true }).fill('2026');
+    assert.equal(await page.locator('#year-result').textContent(), 'dve hiljade dvadeset šesta');
+    await page.getByLabel('Genitive, as in dates').check();
+    assert.equal(await page.locator('#year-result').textContent(), 'dve hiljade dvadeset šeste');
+    await page.getByLabel('Language', { exact: true }).selectOption('sr');
+    assert.match(await page.locator('#year-error').textContent(), /no ordinals in the tables of sr/);
+    assert.equal(await page.locator('#year-result').textContent(), '');
+    await page.getByLabel('Language', { exact: true }).selectOption('en-GB');
+
     // The word at fault is marked in the text and the message sits beside the field.
     await page.getByLabel('Number words').fill('two hundred and fifty-three fish');
     assert.equal(await page.locator('#number-words-error mark').textContent(), 'fish');
