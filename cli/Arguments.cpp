@@ -33,9 +33,9 @@ const std::array<TSubcommandEntry, 6> Subcommands = {{
      "words writes reads back (\"minus zero point five\" is -0.5). Any\n"
      "letter case, blanks and hyphens between words, in English \"and\"\n"
      "between words and \"a\" for one before an order (\"a hundred and\n"
-     "twenty-one\"), in Serbian any gender and plural form; the order of\n"
-     "the words must be one that words could write. sr-1250 text is read\n"
-     "in UTF-8."},
+     "twenty-one\"), in Serbian, Croatian and Bosnian any gender and\n"
+     "plural form; the order of the words must be one that words could\n"
+     "write. sr-1250 text is read in UTF-8."},
     {TSubcommand::Amount, "amount", "AMOUNT",
      "each AMOUNT of money in words: an optional sign, digits, and a\n"
      "point with one or two digits (12, 12.5, 12.05)."},
@@ -73,18 +73,21 @@ const std::vector<TOptionEntry> Options = {
      "L",
      {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal},
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
-     "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)",
+     "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8),\n"
+     "hr (Croatian), bs, bs-Cyrl (Bosnian)",
      [](TArguments& A, const std::string& Value) {
        A.Language = Usage([&] { return ostrilo::LanguageNamed(Value); });
      }},
     {"--currency",
      "C",
      {TSubcommand::Amount},
-     "en-US, en-GB: USD, EUR, GBP; Serbian: RSD, EUR, USD\n"
-     "(default USD for en-US, GBP for en-GB, RSD for Serbian)",
+     "en-US, en-GB: USD, EUR, GBP; Serbian: RSD, EUR, USD;\n"
+     "hr: EUR, USD; Bosnian: BAM, EUR, USD (default USD for\n"
+     "en-US, GBP for en-GB, RSD for Serbian, EUR for hr, BAM\n"
+     "for Bosnian)",
      [](TArguments& A, const std::string& Value) {
        if (!ostrilo::ParseCurrency(Value))
-         throw EUsageError("unknown currency " + QuoteForMessage(Value) + " (USD, EUR, GBP or RSD)");
+         throw EUsageError("unknown currency " + QuoteForMessage(Value) + " (USD, EUR, GBP, RSD or BAM)");
        A.CurrencyCode = Value;
      }},
     {"--style",

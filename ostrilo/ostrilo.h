@@ -102,25 +102,38 @@ class OptionError : public Error {
 
 // US and British English (British with the long scale: "milliard"), the
 // program's own Serbian table in plain ASCII ("sr") and with its Windows-1250
-// letters ("sr-1250"), and standard Serbian in Latin and Cyrillic script.
-enum class Language { EnglishUS, EnglishGB, Serbian, Serbian1250, SerbianLatin, SerbianCyrillic };
+// letters ("sr-1250"), standard Serbian in Latin and Cyrillic script, standard
+// Croatian, and standard Bosnian in Latin and Cyrillic script.
+enum class Language {
+  EnglishUS,
+  EnglishGB,
+  Serbian,
+  Serbian1250,
+  SerbianLatin,
+  SerbianCyrillic,
+  Croatian,
+  Bosnian,
+  BosnianCyrillic
+};
 
-// All six, in the order above.
+// All nine, in the order above.
 [[nodiscard]] std::span<const Language> Languages() noexcept;
-// "en-US", "en-GB", "sr", "sr-1250", "sr-Latn", "sr-Cyrl", as written (the
-// case counts); nullopt for any other tag.
+// "en-US", "en-GB", "sr", "sr-1250", "sr-Latn", "sr-Cyrl", "hr", "bs",
+// "bs-Cyrl", as written (the case counts); nullopt for any other tag.
 [[nodiscard]] std::optional<Language> ParseLanguage(std::string_view Tag) noexcept;
 [[nodiscard]] std::string_view LanguageTag(Language Lang) noexcept;
 
-enum class Currency { USD, EUR, GBP, RSD };
+enum class Currency { USD, EUR, GBP, RSD, BAM };
 
-// "USD", "EUR", "GBP", "RSD"; nullopt for any other code.
+// "USD", "EUR", "GBP", "RSD", "BAM"; nullopt for any other code.
 [[nodiscard]] std::optional<Currency> ParseCurrency(std::string_view Code) noexcept;
 [[nodiscard]] std::string_view CurrencyCode(Currency Code) noexcept;
 // The currencies Language has words for: USD, EUR and GBP in English, RSD,
-// EUR and USD in Serbian.
+// EUR and USD in Serbian, EUR and USD in Croatian, BAM, EUR and USD in
+// Bosnian.
 [[nodiscard]] std::span<const Currency> Currencies(Language Lang) noexcept;
-// USD in en-US, GBP in en-GB, RSD in every Serbian.
+// USD in en-US, GBP in en-GB, RSD in every Serbian, EUR in Croatian, BAM in
+// both Bosnian.
 [[nodiscard]] Currency DefaultCurrency(Language Lang) noexcept;
 // The currency that Code names for amounts in Lang, DefaultCurrency for an
 // empty Code. Raises OptionError for an unknown code and for one of a

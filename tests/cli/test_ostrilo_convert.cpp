@@ -471,13 +471,16 @@ TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
   const struct {
     const char* Option;
     TNumberLanguage Language;
-    std::optional<ostrilo::Language> Standard;  // standard Serbian under nlCustom
+    std::optional<ostrilo::Language> Standard;  // a standard language under nlCustom
   } Languages[] = {{"en-US", nlEnglishUS, {}},
                    {"en-GB", nlEnglishBritish, {}},
                    {"sr", nlSerbian, {}},
                    {"sr-1250", nlSerbianFont, {}},
                    {"sr-Latn", nlCustom, ostrilo::Language::SerbianLatin},
-                   {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic}};
+                   {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic},
+                   {"hr", nlCustom, ostrilo::Language::Croatian},
+                   {"bs", nlCustom, ostrilo::Language::Bosnian},
+                   {"bs-Cyrl", nlCustom, ostrilo::Language::BosnianCyrillic}};
   for (const auto& Language : Languages) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Language.Language);
@@ -962,7 +965,8 @@ TEST(OstriloConvertText, QuotesUserTextSafelyInEveryMessage) {
       {{"words", "--language", Escape, "1"},
        "",
        "ostrilo-convert: unknown language " + Quoted +
-           " (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)\nTry 'ostrilo-convert --help' for more "
+           " (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)\nTry 'ostrilo-convert --help' "
+           "for more "
            "information.\n"},
       {{"words"},
        std::string("7\0"
@@ -1073,14 +1077,14 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"words", "1", "--separator"}, "option '--separator' needs an argument"},
       {{"words", "--language"}, "option '--language' needs an argument"},
       {{"words", "--language", "de", "1"},
-       "unknown language 'de' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'de' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"amount", "--language", "sr-latn", "1"},
-       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"words", "--currency", "EUR", "1"}, "unknown option '--currency' of words"},
       {{"amount", "--separator", "-", "1"}, "unknown option '--separator' of amount"},
       {{"amount", "--extended", "1"}, "unknown option '--extended' of amount"},
       {{"roman", "--raw", "1"}, "unknown option '--raw' of roman"},
-      {{"amount", "--currency", "usd", "1"}, "unknown currency 'usd' (USD, EUR, GBP or RSD)"},
+      {{"amount", "--currency", "usd", "1"}, "unknown currency 'usd' (USD, EUR, GBP, RSD or BAM)"},
       {{"amount", "--currency", "RSD", "1"}, "no words for the currency RSD in en-US (USD, EUR or GBP)"},
       {{"amount", "--language", "en-GB", "--currency=RSD", "1"},
        "no words for the currency RSD in en-GB (USD, EUR or GBP)"},
@@ -1092,11 +1096,13 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"decimal", "--canonical=1", "X"}, "option '--canonical' takes no argument"},
       {{"number", "--raw", "one"}, "unknown option '--raw' of number"},
       {{"number", "--language", "sr-Latin", "one"},
-       "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"ordinal", "--language", "sr", "1"},
-       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or "
+       "bs-Cyrl)"},
       {{"ordinal", "1", "--language=sr-1250", "--digits"},
-       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs "
+       "or bs-Cyrl)"},
       {{"ordinal", "--language", "sr-Latn", "--gender", "x", "1"},
        "unknown gender 'x' (masculine, feminine or neuter)"},
       {{"ordinal", "--gender", "Feminine", "1"}, "unknown gender 'Feminine' (masculine, feminine or neuter)"},
