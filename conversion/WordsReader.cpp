@@ -76,11 +76,25 @@ TWordsReader::TWordsReader(const TProfile& Profile)
                                           : std::nullopt)) {}
 
 TReadNumber TWordsReader::Read(std::string_view Text) const {
+  const auto ReadWith = [&](ostrilo::detail::reader::TTokenizer& Words) {
+    ostrilo::detail::reader::TGrammar Grammar(FTable);
+    ostrilo::detail::reader::TToken Word;
+    while (Words.Next(Word)) Grammar.Take(Word);
+    return Grammar.Finish();
+  };
+  // A last word that is a cardinal of the tables and an ordinal ("šesto":
+  // 600, or the neuter of sixth) is the cardinal where the words before it
+  // allow that, else the ordinal.
+  if (FTable.AnyCardinalFirst()) {
+    ostrilo::detail::reader::TTokenizer Words(FTable, Text, true);
+    try {
+      return ReadWith(Words);
+    } catch (const EWordsError&) {
+      if (!Words.TookCardinalLast()) throw;
+    }
+  }
   ostrilo::detail::reader::TTokenizer Words(FTable, Text);
-  ostrilo::detail::reader::TGrammar Grammar(FTable);
-  ostrilo::detail::reader::TToken Word;
-  while (Words.Next(Word)) Grammar.Take(Word);
-  return Grammar.Finish();
+  return ReadWith(Words);
 }
 
 std::string TWordsReader::CanonicalText(const TReadNumber& Number) const {

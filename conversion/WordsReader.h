@@ -130,6 +130,9 @@ class TWordsReader {
   // The tables and words of a language's profile, with its ordinals.
   explicit TWordsReader(const ostrilo::detail::TProfile& Profile);
 
+  // A last word that is both a cardinal of the tables and an ordinal (the
+  // Croatian "šesto": 600, or the neuter of sixth) is read as the cardinal
+  // where the words before it allow, else as the ordinal.
   // Raises EWordsError naming the first word at fault and its place: "no
   // words", "word 2, 'tow', is not a number word", "word 2, 'two', cannot
   // follow 'seven'", "word 1, 'and', cannot begin the number", "word 3,

@@ -198,16 +198,16 @@ struct SpellOptions {
   std::optional<std::string> Minus = std::nullopt;  // unset: the language's own ("minus", "минус")
 };
 
-// The gender of a Serbian ordinal, which agrees with its noun; English
-// ordinals have none.
+// The gender of a Serbian, Croatian or Bosnian ordinal, which agrees with
+// its noun; English ordinals have none.
 enum class Gender { Masculine, Feminine, Neuter };
 
-// Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl
-// (the program's own sr and sr-1250 tables have no ordinals).
+// Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn, sr-Cyrl, hr,
+// bs and bs-Cyrl (the program's own sr and sr-1250 tables have no ordinals).
 [[nodiscard]] bool HasOrdinals(Language Lang) noexcept;
 // Why Lang has no ordinals, as every part of Ostrilo words it ("no ordinals
-// in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or
-// sr-Cyrl)"); empty where HasOrdinals is true.
+// in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl,
+// hr, bs or bs-Cyrl)"); empty where HasOrdinals is true.
 [[nodiscard]] std::string NoOrdinalsMessage(Language Lang);
 
 // The settings by the names that ostrilo-convert's options take. Each raises
@@ -316,8 +316,13 @@ class ReadResult {
 // may be ordinal ("word 1, 'first', cannot come before another word: ..."),
 // and never after the minus or in a fraction. Serbian also takes a round
 // order written together with its multiplier ("dvehiljaditi") or apart
-// ("dve hiljaditi"), and reads "šesto" as the last word as the neuter sixth,
-// before another word as 600.
+// ("dve hiljaditi"), and reads the Serbian "šesto" as the last word as the
+// neuter sixth, before another word as 600; the Croatian and Bosnian
+// "šesto", which words writes for 600, is 600 as the last word too where the
+// words before it allow ("tisuću šesto"), else the neuter sixth ("dvadeset
+// šesto"). Croatian and Bosnian are read as Serbian is, with the ekavian
+// "dve" and "dvesta" too, and "hiljada" and "milion" beside Croatian
+// "tisuća" and "milijun", and the other way round in Bosnian.
 class Reader {
  public:
   explicit Reader(Language Lang);
