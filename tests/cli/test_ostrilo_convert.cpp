@@ -615,6 +615,17 @@ TEST(OstriloConvertAmount, SpeaksEachAmountInTheLanguageAndCurrencyGiven) {
        {"1234.56"},
        "jedna hiljada dvesta trideset četiri dinara i 56/100\n"},
       {{"--style", "words"}, {"3"}, "three dollars\n"},
+      {{"--language", "hr"},
+       {"1", "2", "5", "0.01", "0.02", "0.05"},
+       "jedan euro\ndva eura\npet eura\nnula eura i jedan cent\nnula eura i dva centa\nnula eura i pet "
+       "centi\n"},
+      {{"--language", "hr", "--style", "cheque", "--currency", "USD"},
+       {"2000.5"},
+       "dvije tisuće dolara i 50/100\n"},
+      {{"--language", "bs"},
+       {"2", "5.21"},
+       "dvije konvertibilne marke\npet konvertibilnih maraka i dvadeset jedan fening\n"},
+      {{"--language", "bs-Cyrl", "--currency", "EUR"}, {"21.02"}, "двадесет један еуро и два цента\n"},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"amount"}, Case.Options), Case.Amounts));
@@ -702,6 +713,13 @@ TEST(OstriloConvertOrdinal, MakesTheLastWordOrdinalInEachLanguageAndGender) {
       {{"--language", "sr-Latn", "--ignore-one"}, {"1100"}, "hiljadu stoti\n"},
       {{"--language", "sr-Cyrl"}, {"2021", "1000000"}, "две хиљаде двадесет први\nмилионити\n"},
       {{"--language", "sr-Cyrl", "--gender", "feminine"}, {"2021"}, "две хиљаде двадесет прва\n"},
+      {{"--language", "hr", "--gender", "neuter"},
+       {"3", "21", "1000", "2000", "1000000"},
+       "treće\ndvadeset prvo\ntisućito\ndvijetisućito\nmilijunto\n"},
+      {{"--language", "bs", "--gender", "feminine"},
+       {"2021", "2000"},
+       "dvije hiljade dvadeset prva\ndvijehiljadita\n"},
+      {{"--language", "bs-Cyrl"}, {"200", "1000"}, "двјестоти\nхиљадити\n"},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"ordinal"}, Case.Options), Case.Numbers));
@@ -729,6 +747,8 @@ TEST(OstriloConvertOrdinal, DigitsTakeTheEnglishSuffixOrASerbianFullStop) {
       {{"--language", "en-GB", "--digits", "--ignore-one"}, English},
       {{"--digits", "--language", "sr-Latn", "--gender", "feminine"}, Serbian},
       {{"--language", "sr-Cyrl", "--digits"}, Serbian},
+      {{"--language", "hr", "--digits"}, Serbian},
+      {{"--digits", "--language", "bs-Cyrl", "--gender", "neuter"}, Serbian},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"ordinal"}, Case.Options), Numbers));
@@ -1146,6 +1166,24 @@ TEST(OstriloConvertUsage, TheHelpAndTheManualPageDescribeEveryOption) {
       EXPECT_NE(Help.substr(Usage, Next - Usage).find(std::string("[") + Option.Name), std::string::npos)
           << Option.Name << " of " << SubcommandName(Subcommand);
     }
+  }
+}
+
+// Every language of the library by its tag, in the help text and on the
+// manual page as it writes a tag there ("bs\-Cyrl").
+TEST(OstriloConvertUsage, TheHelpAndTheManualPageNameEveryLanguage) {
+  std::FILE* Page = std::fopen(OSTRILO_MAN_PAGE, "rb");
+  ASSERT_NE(Page, nullptr);
+  const std::string Manual = ReadAll(Page);
+  const std::string Help = Convert({"--help"}).Out;
+  ASSERT_EQ(ostrilo::Languages().size(), 9u);
+  for (const ostrilo::Language Lang : ostrilo::Languages()) {
+    const std::string Tag(ostrilo::LanguageTag(Lang));
+    std::string Roff;
+    for (const char C : Tag) Roff += C == '-' ? "\\-" : std::string(1, C);
+    const std::regex InHelp("[ (]" + Tag + "[ ,)\n]");
+    EXPECT_TRUE(std::regex_search(Help, InHelp)) << Tag;
+    EXPECT_NE(Manual.find(".B " + Roff + "\n"), std::string::npos) << Roff;
   }
 }
 
