@@ -35,9 +35,9 @@ const std::array<TSubcommandEntry, 7> Subcommands = {{
      "words writes reads back (\"minus zero point five\" is -0.5). Any\n"
      "letter case, blanks and hyphens between words, in English \"and\"\n"
      "between words and \"a\" for one before an order (\"a hundred and\n"
-     "twenty-one\"), in Serbian any gender and plural form; the order of\n"
-     "the words must be one that words could write. sr-1250 text is read\n"
-     "in UTF-8."},
+     "twenty-one\"), in Serbian, Croatian and Bosnian any gender and\n"
+     "plural form; the order of the words must be one that words could\n"
+     "write. sr-1250 text is read in UTF-8."},
     {TSubcommand::Amount, "amount", "AMOUNT",
      "each AMOUNT of money in words: an optional sign, digits, and a\n"
      "point with one or two digits (12, 12.5, 12.05)."},
@@ -50,8 +50,9 @@ const std::array<TSubcommandEntry, 7> Subcommands = {{
      "each N as a year: an optional sign and decimal digits. English says\n"
      "a year of four digits in pairs (\"nineteen eighty four\", \"nineteen\n"
      "oh five\", \"twenty one hundred\"), unless its last three digits are\n"
-     "below 10 (\"two thousand five\"); Serbian says the feminine ordinal\n"
-     "(\"dve hiljade dvadeset šesta\"). sr and sr-1250 have no ordinals."},
+     "below 10 (\"two thousand five\"); Serbian, Croatian and Bosnian say\n"
+     "the feminine ordinal (\"dve hiljade dvadeset šesta\", \"dvije tisuće\n"
+     "dvadeset šesta\"). sr and sr-1250 have no ordinals."},
 }};
 
 const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
@@ -81,18 +82,21 @@ const std::vector<TOptionEntry> Options = {
      "L",
      {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal, TSubcommand::Year},
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
-     "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8)",
+     "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8),\n"
+     "hr (Croatian), bs, bs-Cyrl (Bosnian)",
      [](TArguments& A, const std::string& Value) {
        A.Language = Usage([&] { return ostrilo::LanguageNamed(Value); });
      }},
     {"--currency",
      "C",
      {TSubcommand::Amount},
-     "en-US, en-GB: USD, EUR, GBP; Serbian: RSD, EUR, USD\n"
-     "(default USD for en-US, GBP for en-GB, RSD for Serbian)",
+     "en-US, en-GB: USD, EUR, GBP; Serbian: RSD, EUR, USD;\n"
+     "hr: EUR, USD; Bosnian: BAM, EUR, USD (default USD for\n"
+     "en-US, GBP for en-GB, RSD for Serbian, EUR for hr, BAM\n"
+     "for Bosnian)",
      [](TArguments& A, const std::string& Value) {
        if (!ostrilo::ParseCurrency(Value))
-         throw EUsageError("unknown currency " + QuoteForMessage(Value) + " (USD, EUR, GBP or RSD)");
+         throw EUsageError("unknown currency " + QuoteForMessage(Value) + " (USD, EUR, GBP, RSD or BAM)");
        A.CurrencyCode = Value;
      }},
     {"--style",
@@ -115,9 +119,10 @@ const std::vector<TOptionEntry> Options = {
     {"--case",
      "nominative|genitive",
      {TSubcommand::Year},
-     "the case of a Serbian year: nominative (default,\n"
-     "\"dvadeset šesta\", as in \"26. godina\") or genitive\n"
-     "(\"dvadeset šeste\", as in dates); English has none",
+     "the case of a Serbian, Croatian or Bosnian year:\n"
+     "nominative (default, \"dvadeset šesta\", as in \"26.\n"
+     "godina\") or genitive (\"dvadeset šeste\", as in\n"
+     "dates); English has none",
      [](TArguments& A, const std::string& Value) {
        A.Case = Usage([&] { return ostrilo::CaseNamed(Value); });
      }},

@@ -15,9 +15,10 @@ namespace ostrilo::detail {
 namespace {
 
 // Every language, in the order of Language.
-constexpr std::array<TLanguageData (*)(), 6> LanguageList = {
+constexpr std::array<TLanguageData (*)(), 9> LanguageList = {
     languages::EnglishUS,   languages::EnglishGB,    languages::Serbian,
     languages::Serbian1250, languages::SerbianLatin, languages::SerbianCyrillic,
+    languages::Croatian,    languages::Bosnian,      languages::BosnianCyrillic,
 };
 
 std::shared_ptr<const TTables> MakeEncodedTables(const TNumberVocabulary& Words) {

@@ -80,17 +80,31 @@ TWordsReader::TWordsReader(const TProfile& Profile)
 }
 
 TReadNumber TWordsReader::Read(std::string_view Text) const {
-  try {
-    ostrilo::detail::reader::TTokenizer Words(FTable, Text);
-    ostrilo::detail::reader::TGrammar Grammar(FTable);
-    ostrilo::detail::reader::TToken Word;
+  const auto ReadWith = [&](reader::TTokenizer& Words) {
+    reader::TGrammar Grammar(FTable);
+    reader::TToken Word;
     while (Words.Next(Word)) Grammar.Take(Word);
     return Grammar.Finish();
+  };
+  try {
+    // A last word that is a cardinal of the tables and an ordinal ("šesto":
+    // 600, or the neuter of sixth) is the cardinal where the words before it
+    // allow that, else the ordinal.
+    if (FTable.AnyCardinalFirst()) {
+      reader::TTokenizer Words(FTable, Text, true);
+      try {
+        return ReadWith(Words);
+      } catch (const EWordsError&) {
+        if (!Words.TookCardinalLast()) throw;
+      }
+    }
+    reader::TTokenizer Words(FTable, Text);
+    return ReadWith(Words);
   } catch (const EWordsError&) {
     // Words that are no cardinal may be a year said in pairs; if not, the
     // cardinal's fault stands.
     TReadNumber Year;
-    if (FYearPairs && ostrilo::detail::reader::ReadYearPairs(FTable, *FYearPairs, Text, Year)) return Year;
+    if (FYearPairs && reader::ReadYearPairs(FTable, *FYearPairs, Text, Year)) return Year;
     throw;
   }
 }

@@ -139,6 +139,9 @@ class TWordsReader {
   // eighty four", "fifty fifty"; "twenty one" stays 21).
   explicit TWordsReader(const TProfile& Profile);
 
+  // A last word that is both a cardinal of the tables and an ordinal (the
+  // Croatian "šesto": 600, or the neuter of sixth) is read as the cardinal
+  // where the words before it allow, else as the ordinal.
   // Raises EWordsError naming the first word at fault and its place: "no
   // words", "word 2, 'tow', is not a number word", "word 2, 'two', cannot
   // follow 'seven'", "word 1, 'and', cannot begin the number", "word 3,

@@ -22,11 +22,12 @@ struct CurrencyEntry {
   Currency Code;
   std::string_view Name;
 };
-constexpr std::array<CurrencyEntry, 4> CurrencyTable = {{
+constexpr std::array<CurrencyEntry, 5> CurrencyTable = {{
     {Currency::USD, "USD"},
     {Currency::EUR, "EUR"},
     {Currency::GBP, "GBP"},
     {Currency::RSD, "RSD"},
+    {Currency::BAM, "BAM"},
 }};
 // "A, B or C".
 template <typename TItems, typename TName>
@@ -99,7 +100,8 @@ Currency AmountCurrency(Language Lang, std::string_view Code) {
   if (Code.empty()) return DefaultCurrency(Lang);
   const auto Found = ParseCurrency(Code);
   if (!Found)
-    throw OptionError("unknown currency " + QuoteForMessage(Code) + " (USD, EUR, GBP or RSD)", "currency");
+    throw OptionError("unknown currency " + QuoteForMessage(Code) + " (USD, EUR, GBP, RSD or BAM)",
+                      "currency");
   const auto Known = Currencies(Lang);
   for (const Currency C : Known)
     if (C == *Found) return C;

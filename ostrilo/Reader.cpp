@@ -178,9 +178,10 @@ std::int64_t ReadCardinal64(std::string_view Text) {
 }
 
 ReadResult ReadWords(std::string_view Text, Language Lang) {
-  static const std::array<Reader, 6> Readers = {
+  static const std::array<Reader, 9> Readers = {
       Reader(Language::EnglishUS),   Reader(Language::EnglishGB),    Reader(Language::Serbian),
-      Reader(Language::Serbian1250), Reader(Language::SerbianLatin), Reader(Language::SerbianCyrillic)};
+      Reader(Language::Serbian1250), Reader(Language::SerbianLatin), Reader(Language::SerbianCyrillic),
+      Reader(Language::Croatian),    Reader(Language::Bosnian),      Reader(Language::BosnianCyrillic)};
   return Readers[static_cast<std::size_t>(Lang)].Read(Text);
 }
 

@@ -102,25 +102,38 @@ class OptionError : public Error {
 
 // US and British English (British with the long scale: "milliard"), the
 // program's own Serbian table in plain ASCII ("sr") and with its Windows-1250
-// letters ("sr-1250"), and standard Serbian in Latin and Cyrillic script.
-enum class Language { EnglishUS, EnglishGB, Serbian, Serbian1250, SerbianLatin, SerbianCyrillic };
+// letters ("sr-1250"), standard Serbian in Latin and Cyrillic script, standard
+// Croatian, and standard Bosnian in Latin and Cyrillic script.
+enum class Language {
+  EnglishUS,
+  EnglishGB,
+  Serbian,
+  Serbian1250,
+  SerbianLatin,
+  SerbianCyrillic,
+  Croatian,
+  Bosnian,
+  BosnianCyrillic
+};
 
-// All six, in the order above.
+// All nine, in the order above.
 [[nodiscard]] std::span<const Language> Languages() noexcept;
-// "en-US", "en-GB", "sr", "sr-1250", "sr-Latn", "sr-Cyrl", as written (the
-// case counts); nullopt for any other tag.
+// "en-US", "en-GB", "sr", "sr-1250", "sr-Latn", "sr-Cyrl", "hr", "bs",
+// "bs-Cyrl", as written (the case counts); nullopt for any other tag.
 [[nodiscard]] std::optional<Language> ParseLanguage(std::string_view Tag) noexcept;
 [[nodiscard]] std::string_view LanguageTag(Language Lang) noexcept;
 
-enum class Currency { USD, EUR, GBP, RSD };
+enum class Currency { USD, EUR, GBP, RSD, BAM };
 
-// "USD", "EUR", "GBP", "RSD"; nullopt for any other code.
+// "USD", "EUR", "GBP", "RSD", "BAM"; nullopt for any other code.
 [[nodiscard]] std::optional<Currency> ParseCurrency(std::string_view Code) noexcept;
 [[nodiscard]] std::string_view CurrencyCode(Currency Code) noexcept;
 // The currencies Language has words for: USD, EUR and GBP in English, RSD,
-// EUR and USD in Serbian.
+// EUR and USD in Serbian, EUR and USD in Croatian, BAM, EUR and USD in
+// Bosnian.
 [[nodiscard]] std::span<const Currency> Currencies(Language Lang) noexcept;
-// USD in en-US, GBP in en-GB, RSD in every Serbian.
+// USD in en-US, GBP in en-GB, RSD in every Serbian, EUR in Croatian, BAM in
+// both Bosnian.
 [[nodiscard]] Currency DefaultCurrency(Language Lang) noexcept;
 // The currency that Code names for amounts in Lang, DefaultCurrency for an
 // empty Code. Raises OptionError for an unknown code and for one of a
@@ -185,16 +198,16 @@ struct SpellOptions {
   std::optional<std::string> Minus = std::nullopt;  // unset: the language's own ("minus", "минус")
 };
 
-// The gender of a Serbian ordinal, which agrees with its noun; English
-// ordinals have none.
+// The gender of a Serbian, Croatian or Bosnian ordinal, which agrees with
+// its noun; English ordinals have none.
 enum class Gender { Masculine, Feminine, Neuter };
 
-// Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn and sr-Cyrl
-// (the program's own sr and sr-1250 tables have no ordinals).
+// Whether Speller::Ordinal speaks Lang: en-US, en-GB, sr-Latn, sr-Cyrl, hr,
+// bs and bs-Cyrl (the program's own sr and sr-1250 tables have no ordinals).
 [[nodiscard]] bool HasOrdinals(Language Lang) noexcept;
 // Why Lang has no ordinals, as every part of Ostrilo words it ("no ordinals
-// in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or
-// sr-Cyrl)"); empty where HasOrdinals is true.
+// in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl,
+// hr, bs or bs-Cyrl)"); empty where HasOrdinals is true.
 [[nodiscard]] std::string NoOrdinalsMessage(Language Lang);
 
 // The settings by the names that ostrilo-convert's options take. Each raises
@@ -336,11 +349,16 @@ class ReadResult {
 // may be ordinal ("word 1, 'first', cannot come before another word: ..."),
 // and never after the minus or in a fraction. Serbian also takes a round
 // order written together with its multiplier ("dvehiljaditi") or apart
-// ("dve hiljaditi"), and reads "šesto" as the last word as the neuter sixth,
-// before another word as 600; the feminine genitive ("dvadeset šeste") is
-// read too ("treće" stays the neuter). Where the words are no cardinal, an
-// English year as Speller::Year says it in pairs ("nineteen oh five",
-// "fifty fifty"; "twenty one" stays 21).
+// ("dve hiljaditi"), and reads the Serbian "šesto" as the last word as the
+// neuter sixth, before another word as 600; the Croatian and Bosnian
+// "šesto", which words writes for 600, is 600 as the last word too where the
+// words before it allow ("tisuću šesto"), else the neuter sixth ("dvadeset
+// šesto"). Croatian and Bosnian are read as Serbian is, with the ekavian
+// "dve" and "dvesta" too, and "hiljada" and "milion" beside Croatian
+// "tisuća" and "milijun", and the other way round in Bosnian. The feminine
+// genitive ("dvadeset šeste") is read too ("treće" stays the neuter). Where
+// the words are no cardinal, an English year as Speller::Year says it in
+// pairs ("nineteen oh five", "fifty fifty"; "twenty one" stays 21).
 class Reader {
  public:
   explicit Reader(Language Lang);

@@ -53,6 +53,7 @@ TLanguageData SerbianCyrillic() {
           {400, {"четиристо", "четристо"}},
           {600, {"шестсто", "шесто"}},
       },
+      {},
   };
   Data.Reader = {{}, {}, {}, &Spellings};
   TOrdinalGrammar Ordinals;

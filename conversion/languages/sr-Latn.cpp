@@ -52,6 +52,7 @@ reader::TReaderWords SerbianLatinReader() {
           {400, {"četiristo", "četristo"}},
           {600, {"šeststo", "šesto"}},
       },
+      {},
   };
   return {{}, {}, PlainLetters, &Spellings};
 }

@@ -18,7 +18,8 @@ struct TPlainLetter {
   const char* Plain[2];
 };
 
-// Other spellings of the names of Value.
+// Other spellings of the names of Value, or of the order words of the
+// exponent Value.
 struct TSpelling {
   int64_t Value;
   const char* Words[4];
@@ -29,6 +30,7 @@ struct TSpellingFamily {
   const char* And;              // between two words of the integer part, as "and"
   const char* HundredNouns[3];  // the forms of a noun of 100, which a digit before them multiplies
   TSpelling Spellings[6];
+  std::span<const TSpelling> Orders;  // other words for the orders of the tables
 };
 
 // Everything a language's reader takes beyond its tables, in UTF-8.

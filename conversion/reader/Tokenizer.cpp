@@ -16,7 +16,8 @@ constexpr TEntry MinusSignEntry{TKind::Minus, false, TGender::Masculine, 0, 0, 0
 
 }  // namespace
 
-TTokenizer::TTokenizer(const TWordTable& Table, std::string_view Text) : FTable(Table), FText(Text) {
+TTokenizer::TTokenizer(const TWordTable& Table, std::string_view Text, bool CardinalLast)
+    : FTable(Table), FText(Text), FCardinalLast(CardinalLast) {
   if (FTable.Longest() > sizeof FBuffer) {
     FLong.resize(FTable.Longest());
     FFolded = FLong.data();
@@ -47,7 +48,13 @@ bool TTokenizer::Next(TToken& Token) {
   Token.JoinedMultiplier = 0;
   if (!Entry) Entry = FTable.FindJoined(Token.Word, Token.JoinedMultiplier);
   // Ordinal as the last word, its cardinal twin before another.
-  if (Entry && Entry->Twin != 0 && !OnlySeparatorsFrom(FAt)) Entry = &FTable.Twin(*Entry);
+  if (Entry && Entry->Twin != 0) {
+    const bool Last = OnlySeparatorsFrom(FAt);
+    if (!Last || (FCardinalLast && FTable.CardinalFirst(*Entry))) {
+      FTookCardinalLast = Last;
+      Entry = &FTable.Twin(*Entry);
+    }
+  }
   Token.Entry = Entry;
   return true;
 }

@@ -25,8 +25,10 @@ struct TToken {
 
 class TTokenizer {
  public:
-  // Table and Text must outlive the tokenizer and its tokens.
-  TTokenizer(const TWordTable& Table, std::string_view Text);
+  // Table and Text must outlive the tokenizer and its tokens. A last word
+  // that is an ordinal and a cardinal is the ordinal, or with CardinalLast
+  // the cardinal where that is a word of the tables (TWordTable::CardinalFirst).
+  TTokenizer(const TWordTable& Table, std::string_view Text, bool CardinalLast = false);
   TTokenizer(const TTokenizer&) = delete;
   TTokenizer& operator=(const TTokenizer&) = delete;
 
@@ -35,6 +37,8 @@ class TTokenizer {
   // EWordsError for a hyphen before the first word, and at the end for no
   // words at all or a hyphen after the last.
   bool Next(TToken& Token);
+  // Whether a last word was given as its cardinal under CardinalLast.
+  bool TookCardinalLast() const noexcept { return FTookCardinalLast; }
 
  private:
   const TWordTable& FTable;
@@ -42,6 +46,8 @@ class TTokenizer {
   std::size_t FAt = 0;     // where the scan stands
   std::size_t FCount = 0;  // words given so far
   bool FHyphenBefore = false;
+  bool FCardinalLast = false;
+  bool FTookCardinalLast = false;
   char FBuffer[64];
   std::string FLong;  // for tables with longer words
   char* FFolded = FBuffer;

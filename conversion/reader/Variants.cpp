@@ -91,6 +91,12 @@ void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHu
   const auto HasName = [&](int64_t Value) {
     return std::any_of(Names.begin(), Names.end(), [&](const TNumberName& N) { return N.Value == Value; });
   };
+  // The orders of the tables are the cardinal order words gathered so far.
+  const auto HasOrder = [&](int64_t Exponent) {
+    return std::any_of(Words.Words.begin(), Words.Words.end(), [&](const TWord& W) {
+      return W.Entry.Kind == TKind::Order && !W.Entry.Ordinal && W.Entry.Value == Exponent;
+    });
+  };
   if (const TSpellingFamily* Family = Extra.Spellings) {
     AddSpelling(Family->And, TKind::And, 0);
     if (!HasHundredOrder) {
@@ -100,6 +106,12 @@ void AddSpellingVariants(TWordList& Words, const TNumberNames& Names, bool HasHu
       if (!HasName(Spelling.Value)) continue;
       for (const char* Word : Spelling.Words) {
         if (Word) AddSpelling(Word, TKind::Name, Spelling.Value);
+      }
+    }
+    for (const TSpelling& Spelling : Family->Orders) {
+      if (!HasOrder(Spelling.Value)) continue;
+      for (const char* Word : Spelling.Words) {
+        if (Word) AddSpelling(Word, TKind::Order, Spelling.Value);
       }
     }
   }

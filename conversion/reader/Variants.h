@@ -12,7 +12,8 @@ namespace ostrilo::detail::reader {
 // Adds to Words, gathered from the tables Names (with orders of 10^2 where
 // HasHundredOrder), in UTF-8 or else in Windows-1250, what Extra brings:
 //   - its spelling family: the and-word, the nouns of 100 where the tables
-//     have no order of 10^2, and other spellings of the values Names has;
+//     have no order of 10^2, other spellings of the values Names has, and
+//     other words for the orders already in Words;
 //   - every word written with one of its plain letters' diacritics also
 //     without them (đ as dj and as d); where the tables write no word with
 //     diacritics, the family's spellings come without them only.

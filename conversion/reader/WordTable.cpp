@@ -39,17 +39,18 @@ void TWordList::Add(std::string_view Word, TEntry Entry) {
   // An ordinal that is also a cardinal word: the one is read as the last
   // word, the other before another.
   if (Found->Entry.Ordinal == Entry.Ordinal || Found->Entry.Twin != 0) return;
+  const bool CardinalFirst = Entry.Ordinal;
   TEntry Cardinal = Entry.Ordinal ? Found->Entry : Entry;
   if (Entry.Ordinal) Found->Entry = Entry;
-  const auto Same = std::find_if(Twins.begin(), Twins.end(), [&](const TEntry& T) {
-    return T.Kind == Cardinal.Kind && T.Value == Cardinal.Value;
-  });
-  if (Same == Twins.end()) {
+  std::size_t Same = 0;
+  while (Same < Twins.size() && !(Twins[Same].Kind == Cardinal.Kind && Twins[Same].Value == Cardinal.Value &&
+                                  CardinalsFirst[Same] == CardinalFirst))
+    ++Same;
+  if (Same == Twins.size()) {
     Twins.push_back(Cardinal);
-    Found->Entry.Twin = static_cast<uint8_t>(Twins.size());
-  } else {
-    Found->Entry.Twin = static_cast<uint8_t>(Same - Twins.begin() + 1);
+    CardinalsFirst.push_back(CardinalFirst);
   }
+  Found->Entry.Twin = static_cast<uint8_t>(Same + 1);
 }
 
 TWordTable::TWordTable(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
@@ -108,6 +109,7 @@ void TWordTable::LayOut(TWordList& List, const TNumberNames& Names) {
     Entry.Slack = Next == Values.end() ? std::numeric_limits<int64_t>::max() : *Next - Entry.Value;
   };
   FTwins = std::move(List.Twins);
+  FCardinalsFirst = std::move(List.CardinalsFirst);
   for (TEntry& Twin : FTwins) SetSlack(Twin);
 
   std::size_t Size = 16;

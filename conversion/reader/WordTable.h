@@ -3,6 +3,7 @@
 // for lookup by the hash taken while folding.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,9 @@ struct TWordList {
   const TByteClasses& Classes;
   std::vector<TWord> Words;
   std::vector<TEntry> Twins;
+  // For each twin, whether its cardinal was a word before the ordinal came:
+  // a word of the tables, not another spelling.
+  std::vector<bool> CardinalsFirst;
 };
 
 class TWordTable {
@@ -83,6 +87,14 @@ class TWordTable {
   const TEntry* FindJoined(std::string_view Word, int64_t& Multiplier) const;
   // The cardinal twin of an entry whose Twin is set.
   const TEntry& Twin(const TEntry& Entry) const { return FTwins[Entry.Twin - 1u]; }
+  // Whether the cardinal twin of Entry is a word of the tables ("šesto",
+  // 600, beside the neuter of sixth), and whether any twin's is.
+  bool CardinalFirst(const TEntry& Entry) const {
+    return Entry.Twin != 0 && FCardinalsFirst[Entry.Twin - 1u];
+  }
+  bool AnyCardinalFirst() const noexcept {
+    return std::find(FCardinalsFirst.begin(), FCardinalsFirst.end(), true) != FCardinalsFirst.end();
+  }
 
   // 10 to the smallest exponent of the orders, which a group of names stays
   // below; 0 where the tables have no orders.
@@ -96,6 +108,7 @@ class TWordTable {
   std::vector<int32_t> FExponents;  // the usable ones, 1 to 18, ascending
   int64_t FGroupLimit = 0;
   std::vector<TEntry> FTwins;
+  std::vector<bool> FCardinalsFirst;
   // The ordinal order words a multiplier may be written together with;
   // empty where the language writes none so.
   std::vector<TWord> FJoinedOrders;

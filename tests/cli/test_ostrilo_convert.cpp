@@ -482,13 +482,16 @@ TEST(OstriloConvertNumber, ReadsBackWhatWordsWritesInEveryLanguage) {
   const struct {
     const char* Option;
     TNumberLanguage Language;
-    std::optional<ostrilo::Language> Standard;  // standard Serbian under nlCustom
+    std::optional<ostrilo::Language> Standard;  // a standard language under nlCustom
   } Languages[] = {{"en-US", nlEnglishUS, {}},
                    {"en-GB", nlEnglishBritish, {}},
                    {"sr", nlSerbian, {}},
                    {"sr-1250", nlSerbianFont, {}},
                    {"sr-Latn", nlCustom, ostrilo::Language::SerbianLatin},
-                   {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic}};
+                   {"sr-Cyrl", nlCustom, ostrilo::Language::SerbianCyrillic},
+                   {"hr", nlCustom, ostrilo::Language::Croatian},
+                   {"bs", nlCustom, ostrilo::Language::Bosnian},
+                   {"bs-Cyrl", nlCustom, ostrilo::Language::BosnianCyrillic}};
   for (const auto& Language : Languages) {
     TNumberToText Words(nullptr);
     Words.SetLanguage(Language.Language);
@@ -623,6 +626,17 @@ TEST(OstriloConvertAmount, SpeaksEachAmountInTheLanguageAndCurrencyGiven) {
        {"1234.56"},
        "jedna hiljada dvesta trideset četiri dinara i 56/100\n"},
       {{"--style", "words"}, {"3"}, "three dollars\n"},
+      {{"--language", "hr"},
+       {"1", "2", "5", "0.01", "0.02", "0.05"},
+       "jedan euro\ndva eura\npet eura\nnula eura i jedan cent\nnula eura i dva centa\nnula eura i pet "
+       "centi\n"},
+      {{"--language", "hr", "--style", "cheque", "--currency", "USD"},
+       {"2000.5"},
+       "dvije tisuće dolara i 50/100\n"},
+      {{"--language", "bs"},
+       {"2", "5.21"},
+       "dvije konvertibilne marke\npet konvertibilnih maraka i dvadeset jedan fening\n"},
+      {{"--language", "bs-Cyrl", "--currency", "EUR"}, {"21.02"}, "двадесет један еуро и два цента\n"},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"amount"}, Case.Options), Case.Amounts));
@@ -710,6 +724,13 @@ TEST(OstriloConvertOrdinal, MakesTheLastWordOrdinalInEachLanguageAndGender) {
       {{"--language", "sr-Latn", "--ignore-one"}, {"1100"}, "hiljadu stoti\n"},
       {{"--language", "sr-Cyrl"}, {"2021", "1000000"}, "две хиљаде двадесет први\nмилионити\n"},
       {{"--language", "sr-Cyrl", "--gender", "feminine"}, {"2021"}, "две хиљаде двадесет прва\n"},
+      {{"--language", "hr", "--gender", "neuter"},
+       {"3", "21", "1000", "2000", "1000000"},
+       "treće\ndvadeset prvo\ntisućito\ndvijetisućito\nmilijunto\n"},
+      {{"--language", "bs", "--gender", "feminine"},
+       {"2021", "2000"},
+       "dvije hiljade dvadeset prva\ndvijehiljadita\n"},
+      {{"--language", "bs-Cyrl"}, {"200", "1000"}, "двјестоти\nхиљадити\n"},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"ordinal"}, Case.Options), Case.Numbers));
@@ -737,6 +758,8 @@ TEST(OstriloConvertOrdinal, DigitsTakeTheEnglishSuffixOrASerbianFullStop) {
       {{"--language", "en-GB", "--digits", "--ignore-one"}, English},
       {{"--digits", "--language", "sr-Latn", "--gender", "feminine"}, Serbian},
       {{"--language", "sr-Cyrl", "--digits"}, Serbian},
+      {{"--language", "hr", "--digits"}, Serbian},
+      {{"--digits", "--language", "bs-Cyrl", "--gender", "neuter"}, Serbian},
   };
   for (const auto& Case : Cases) {
     const TResult R = Convert(With(With({"ordinal"}, Case.Options), Numbers));
@@ -1049,7 +1072,8 @@ TEST(OstriloConvertText, QuotesUserTextSafelyInEveryMessage) {
       {{"words", "--language", Escape, "1"},
        "",
        "ostrilo-convert: unknown language " + Quoted +
-           " (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)\nTry 'ostrilo-convert --help' for more "
+           " (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)\nTry 'ostrilo-convert --help' "
+           "for more "
            "information.\n"},
       {{"words"},
        std::string("7\0"
@@ -1153,7 +1177,8 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
   const std::vector<TCase> Cases = {
       {{}, "missing subcommand (roman, decimal, words, number, amount, ordinal or year)"},
       {{"year", "--language", "sr", "1"},
-       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or "
+       "bs-Cyrl)"},
       {{"year", "--case", "dative", "1"}, "unknown case 'dative' (nominative or genitive)"},
       {{"year", "1", "--case"}, "option '--case' needs an argument"},
       {{"ordinal", "--case", "genitive", "1"}, "unknown option '--case' of ordinal"},
@@ -1166,14 +1191,14 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"words", "1", "--separator"}, "option '--separator' needs an argument"},
       {{"words", "--language"}, "option '--language' needs an argument"},
       {{"words", "--language", "de", "1"},
-       "unknown language 'de' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'de' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"amount", "--language", "sr-latn", "1"},
-       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"words", "--currency", "EUR", "1"}, "unknown option '--currency' of words"},
       {{"amount", "--separator", "-", "1"}, "unknown option '--separator' of amount"},
       {{"amount", "--extended", "1"}, "unknown option '--extended' of amount"},
       {{"roman", "--raw", "1"}, "unknown option '--raw' of roman"},
-      {{"amount", "--currency", "usd", "1"}, "unknown currency 'usd' (USD, EUR, GBP or RSD)"},
+      {{"amount", "--currency", "usd", "1"}, "unknown currency 'usd' (USD, EUR, GBP, RSD or BAM)"},
       {{"amount", "--currency", "RSD", "1"}, "no words for the currency RSD in en-US (USD, EUR or GBP)"},
       {{"amount", "--language", "en-GB", "--currency=RSD", "1"},
        "no words for the currency RSD in en-GB (USD, EUR or GBP)"},
@@ -1185,11 +1210,13 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
       {{"decimal", "--canonical=1", "X"}, "option '--canonical' takes no argument"},
       {{"number", "--raw", "one"}, "unknown option '--raw' of number"},
       {{"number", "--language", "sr-Latin", "one"},
-       "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'sr-Latin' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {{"ordinal", "--language", "sr", "1"},
-       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or "
+       "bs-Cyrl)"},
       {{"ordinal", "1", "--language=sr-1250", "--digits"},
-       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs "
+       "or bs-Cyrl)"},
       {{"ordinal", "--language", "sr-Latn", "--gender", "x", "1"},
        "unknown gender 'x' (masculine, feminine or neuter)"},
       {{"ordinal", "--gender", "Feminine", "1"}, "unknown gender 'Feminine' (masculine, feminine or neuter)"},
@@ -1233,6 +1260,24 @@ TEST(OstriloConvertUsage, TheHelpAndTheManualPageDescribeEveryOption) {
       EXPECT_NE(Help.substr(Usage, Next - Usage).find(std::string("[") + Option.Name), std::string::npos)
           << Option.Name << " of " << SubcommandName(Subcommand);
     }
+  }
+}
+
+// Every language of the library by its tag, in the help text and on the
+// manual page as it writes a tag there ("bs\-Cyrl").
+TEST(OstriloConvertUsage, TheHelpAndTheManualPageNameEveryLanguage) {
+  std::FILE* Page = std::fopen(OSTRILO_MAN_PAGE, "rb");
+  ASSERT_NE(Page, nullptr);
+  const std::string Manual = ReadAll(Page);
+  const std::string Help = Convert({"--help"}).Out;
+  ASSERT_EQ(ostrilo::Languages().size(), 9u);
+  for (const ostrilo::Language Lang : ostrilo::Languages()) {
+    const std::string Tag(ostrilo::LanguageTag(Lang));
+    std::string Roff;
+    for (const char C : Tag) Roff += C == '-' ? "\\-" : std::string(1, C);
+    const std::regex InHelp("[ (]" + Tag + "[ ,)\n]");
+    EXPECT_TRUE(std::regex_search(Help, InHelp)) << Tag;
+    EXPECT_NE(Manual.find(".B " + Roff + "\n"), std::string::npos) << Roff;
   }
 }
 

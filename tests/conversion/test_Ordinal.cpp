@@ -337,11 +337,11 @@ TEST(Ordinal, TakesTheComponentAsItWasWhenMade) {
 TEST(Ordinal, HistoricSerbianTablesHaveNone) {
   for (const auto& [Language, Expected] :
        {std::pair{TLanguage::Sr,
-                  "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or "
-                  "sr-Cyrl)"},
+                  "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, "
+                  "sr-Cyrl, hr, bs or bs-Cyrl)"},
         std::pair{TLanguage::Sr1250,
                   "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, "
-                  "sr-Latn or sr-Cyrl)"}})
+                  "sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"}})
     for (ostrilo::Language Rules : {ostrilo::Language::EnglishUS, ostrilo::Language::SerbianLatin,
                                     ostrilo::Language::SerbianCyrillic}) {
       const auto Words = MakeWords(Language);

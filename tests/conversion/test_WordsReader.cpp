@@ -68,7 +68,7 @@ void UseSerbian1250InUtf8(TNumberToText& Words) {
 
 // Every language the component speaks: the built-in ones (sr-1250 in its own
 // bytes, and in UTF-8 as ostrilo-convert reads it), and standard Serbian in
-// both scripts under nlCustom.
+// both scripts, Croatian and Bosnian in both scripts under nlCustom.
 struct TLanguage {
   const char* Name;
   void (*Apply)(TNumberToText& Words);
@@ -81,6 +81,9 @@ const std::vector<TLanguage> AllLanguages = {
     {"sr-1250/UTF-8", UseSerbian1250InUtf8},
     {"sr-Latn", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::SerbianLatin)); }},
     {"sr-Cyrl", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::SerbianCyrillic)); }},
+    {"hr", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::Croatian)); }},
+    {"bs", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::Bosnian)); }},
+    {"bs-Cyrl", [](TNumberToText& W) { UseVocabulary(W, VocabularyOf(ostrilo::Language::BosnianCyrillic)); }},
 };
 
 // The reader of the language named Name in AllLanguages, made once.

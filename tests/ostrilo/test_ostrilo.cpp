@@ -84,12 +84,15 @@ void Install(TNumberToText& Words, Language Lang) {
     case Language::SerbianLatin:
       return UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianLatin));
     case Language::SerbianCyrillic:
-      return UseVocabulary(Words, VocabularyOf(ostrilo::Language::SerbianCyrillic));
+    case Language::Croatian:
+    case Language::Bosnian:
+    case Language::BosnianCyrillic:
+      return UseVocabulary(Words, VocabularyOf(Lang));
   }
 }
 
 TEST(OstriloLanguages, TagsReadBackAndNothingElseReads) {
-  ASSERT_EQ(ostrilo::Languages().size(), 6u);
+  ASSERT_EQ(ostrilo::Languages().size(), 9u);
   for (const Language Lang : ostrilo::Languages())
     EXPECT_EQ(ostrilo::ParseLanguage(ostrilo::LanguageTag(Lang)), Lang);
   EXPECT_EQ(ostrilo::LanguageTag(Language::SerbianCyrillic), "sr-Cyrl");
@@ -359,10 +362,12 @@ TEST(OstriloSpeller, OrdinalsWhereTheTablesHaveThem) {
     ADD_FAILURE();
   } catch (const ostrilo::Error& Error) {
     EXPECT_STREQ(Error.what(),
-                 "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)");
+                 "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, "
+                 "hr, bs or bs-Cyrl)");
   }
   EXPECT_EQ(ostrilo::NoOrdinalsMessage(Language::Serbian1250),
-            "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)");
+            "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, "
+            "hr, bs or bs-Cyrl)");
   EXPECT_EQ(ostrilo::NoOrdinalsMessage(Language::SerbianLatin), "");
 }
 
@@ -714,14 +719,15 @@ TEST(OstriloSettings, NamesAsTheCommandsOptionsTakeThem) {
     const char* Message;
   } Cases[] = {
       {[] { (void)ostrilo::LanguageNamed("sr-latn"); }, "language",
-       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language 'sr-latn' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {[] { (void)ostrilo::LanguageNamed("\x1b"); }, "language",
-       "unknown language '\\x1b' (en-US, en-GB, sr, sr-1250, sr-Latn or sr-Cyrl)"},
+       "unknown language '\\x1b' (en-US, en-GB, sr, sr-1250, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)"},
       {[] { (void)ostrilo::AmountStyleNamed("Cheque"); }, "style",
        "unknown style 'Cheque' (words or cheque)"},
       {[] { (void)ostrilo::GenderNamed(""); }, "gender", "unknown gender '' (masculine, feminine or neuter)"},
       {[] { (void)ostrilo::OrdinalLanguage(Language::Serbian1250); }, "language",
-       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs "
+       "or bs-Cyrl)"},
   };
   for (const auto& Case : Cases) {
     try {

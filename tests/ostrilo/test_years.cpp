@@ -66,6 +66,14 @@ TEST(OstriloYear, SaysYearsAsEachLanguageDoes) {
       {Language::SerbianCyrillic, Case::Genitive, 2026, "две хиљаде двадесет шесте"},
       {Language::SerbianCyrillic, Case::Genitive, 1999, "хиљаду деветсто деведесет девете"},
       {Language::SerbianCyrillic, Case::Genitive, 3000, "трихиљадите"},
+      {Language::Croatian, Case::Nominative, 1999, "tisuću devetsto devedeset deveta"},
+      {Language::Croatian, Case::Nominative, 2000, "dvijetisućita"},
+      {Language::Croatian, Case::Nominative, 2001, "dvije tisuće prva"},
+      {Language::Croatian, Case::Genitive, 2026, "dvije tisuće dvadeset šeste"},
+      {Language::Bosnian, Case::Nominative, 2026, "dvije hiljade dvadeset šesta"},
+      {Language::Bosnian, Case::Genitive, 2000, "dvijehiljadite"},
+      {Language::BosnianCyrillic, Case::Nominative, 1999, "хиљаду деветсто деведесет девета"},
+      {Language::BosnianCyrillic, Case::Genitive, 2026, "двије хиљаде двадесет шесте"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Words);
@@ -91,7 +99,8 @@ TEST(OstriloYear, RefusesWhatHasNoYear) {
     }
     return std::string("said");
   };
-  const std::string NoOrdinals = " (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)";
+  const std::string NoOrdinals =
+      " (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl)";
   EXPECT_EQ(Message([] { (void)ostrilo::Speller(Language::Serbian).Year(2026); }),
             "no ordinals in the tables of sr" + NoOrdinals);
   EXPECT_EQ(Message([] { (void)ostrilo::Speller(Language::Serbian1250).Year(1, Case::Genitive); }),
@@ -121,7 +130,8 @@ TEST(OstriloYear, RefusesWhatHasNoYear) {
        "unknown case 'Genitive' (nominative or genitive)"},
       {[] { (void)ostrilo::CaseNamed(""); }, "case", "unknown case '' (nominative or genitive)"},
       {[] { (void)ostrilo::YearLanguage(Language::Serbian); }, "language",
-       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn or sr-Cyrl)"},
+       "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or "
+       "bs-Cyrl)"},
   };
   for (const auto& Option : Options) {
     try {

@@ -1,8 +1,8 @@
 // Ostrilo's library: numbers in words, amounts of money, Roman numerals, and
 // number words read back.
 
-export type Language = 'en-US' | 'en-GB' | 'sr' | 'sr-1250' | 'sr-Latn' | 'sr-Cyrl';
-export type CurrencyCode = 'USD' | 'EUR' | 'GBP' | 'RSD';
+export type Language = 'en-US' | 'en-GB' | 'sr' | 'sr-1250' | 'sr-Latn' | 'sr-Cyrl' | 'hr' | 'bs' | 'bs-Cyrl';
+export type CurrencyCode = 'USD' | 'EUR' | 'GBP' | 'RSD' | 'BAM';
 
 /** A number as decimal text ("-12.5", "1e9", "1.5e-3"), or a number or bigint written so. */
 export type NumberInput = string | number | bigint;
@@ -26,27 +26,27 @@ export interface NumberWordOptions extends WordOptions {
 }
 
 export interface AmountOptions extends Omit<WordOptions, 'decimalSeparator'> {
-  /** Default USD in en-US, GBP in en-GB, RSD in Serbian. */
+  /** Default USD in en-US, GBP in en-GB, RSD in Serbian, EUR in hr, BAM in bs and bs-Cyrl. */
   currency?: CurrencyCode;
   /** 'words' (default): "one dollar and five cents"; 'cheque': "one and 05/100 dollars". */
   style?: 'words' | 'cheque';
 }
 
 export interface OrdinalOptions {
-  /** en-US, en-GB, sr-Latn or sr-Cyrl; default 'en-US'. */
+  /** en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl; default 'en-US'. */
   language?: Language;
   separator?: string;
   ignoreOne?: boolean;
-  /** Of a Serbian ordinal; default 'masculine'. */
+  /** Of a Serbian, Croatian or Bosnian ordinal; default 'masculine'. */
   gender?: 'masculine' | 'feminine' | 'neuter';
   /** "21st", "21." in place of words. */
   digits?: boolean;
 }
 
 export interface YearOptions {
-  /** en-US, en-GB, sr-Latn or sr-Cyrl; default 'en-US'. */
+  /** en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or bs-Cyrl; default 'en-US'. */
   language?: Language;
-  /** Of a Serbian year: 'nominative' (default, "2026. godina") or 'genitive' (dates, "2026. godine"). */
+  /** Of a Serbian, Croatian or Bosnian year: 'nominative' (default, "2026. godina") or 'genitive' (dates, "2026. godine"). */
   case?: 'nominative' | 'genitive';
 }
 
@@ -74,7 +74,7 @@ export class OstriloError extends Error {
 }
 
 export interface Ostrilo {
-  /** The tags of the six languages, in the library's order. */
+  /** The tags of the nine languages, in the library's order. */
   readonly languages: readonly Language[];
   /**
    * The numeral with the subtractive pairs, 0 to 4294967295 ("" for 0), of a number read as ostrilo-convert's

@@ -7,8 +7,8 @@ import { pathToFileURL } from 'node:url';
 import { convertAll, convertLines, convertOne, outcome, sampleNumbers, webDir } from './native.mjs';
 
 const { load, OstriloError } = await import(pathToFileURL(`${webDir}/stage/index.js`).href);
-const languages = ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl'];
-const ordinalLanguages = ['en-US', 'en-GB', 'sr-Latn', 'sr-Cyrl'];
+const languages = ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl', 'hr', 'bs', 'bs-Cyrl'];
+const ordinalLanguages = ['en-US', 'en-GB', 'sr-Latn', 'sr-Cyrl', 'hr', 'bs', 'bs-Cyrl'];
 
 // Call over each input beside ostrilo-convert's ARGS over the same lines: the
 // same results and the same messages.
@@ -26,7 +26,7 @@ before(async () => {
 });
 
 describe('load', () => {
-  it('gives one library with the six languages in order', async () => {
+  it('gives one library with the nine languages in order', async () => {
     assert.equal(await load(), o);
     assert.deepEqual(o.languages, languages);
     assert.ok(Object.isFrozen(o.languages));
@@ -36,6 +36,8 @@ describe('load', () => {
     assert.deepEqual(o.currencies('en-US'), ['USD', 'EUR', 'GBP']);
     assert.deepEqual(o.currencies('en-GB'), ['GBP', 'USD', 'EUR']);
     assert.deepEqual(o.currencies('sr-Cyrl'), ['RSD', 'EUR', 'USD']);
+    assert.deepEqual(o.currencies('hr'), ['EUR', 'USD']);
+    assert.deepEqual(o.currencies('bs-Cyrl'), ['BAM', 'EUR', 'USD']);
     assert.deepEqual(languages.filter((l) => o.hasOrdinals(l)), ordinalLanguages);
   });
 });
@@ -300,7 +302,7 @@ describe('memory', () => {
       switch (i % 10) {
         case 0: return o.toRoman(i);
         case 1: return o.fromRoman(i % 2 ? 'MCMXCIV' : 'ABC');
-        case 2: return o.words(i % 3 ? n : i, { language: languages[i % 6], extended: i % 4 === 0 });
+        case 2: return o.words(i % 3 ? n : i, { language: languages[i % languages.length], extended: i % 4 === 0 });
         case 3: return o.amount('1234.56', { language: 'sr-Cyrl', currency: 'EUR', style: i % 2 ? 'cheque' : 'words' });
         case 4: return o.ordinal(i, { language: 'sr-Latn', gender: 'feminine' });
         case 5: return o.readNumber('two hundred and fifty-three', { language: 'en-GB' });

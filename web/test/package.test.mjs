@@ -49,6 +49,6 @@ describe('package', () => {
     );
     const [line] = convertLines(['number', '--language', 'en-GB', '--canonical'], ['two hundred and fifty-three']);
     assert.deepEqual(read, { decimal: '253', canonical: line.slice('253 '.length) });
-    assert.deepEqual(languages, ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl']);
+    assert.deepEqual(languages, ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl', 'hr', 'bs', 'bs-Cyrl']);
   });
 });

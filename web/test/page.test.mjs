@@ -206,6 +206,14 @@ describe('page', () => {
 
   it('spells numbers and amounts and reads number words in the chosen language', async () => {
     const { context, page, problems } = await open();
+    assert.deepEqual(
+      await page.getByLabel('Language', { exact: true }).locator('option').allTextContents(),
+      ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl', 'hr', 'bs', 'bs-Cyrl'],
+    );
+    await page.getByLabel('Language', { exact: true }).selectOption('bs');
+    await page.getByLabel('Amount', { exact: true }).fill('2');
+    assert.deepEqual(await page.getByLabel('Currency').locator('option').allTextContents(), ['BAM', 'EUR', 'USD']);
+    assert.equal(await page.locator('#amount-result').textContent(), 'dvije konvertibilne marke');
     await page.getByLabel('Language', { exact: true }).selectOption('sr-Cyrl');
     await page.getByLabel('Number', { exact: true }).fill('1234.5');
     assert.equal(await page.locator('#number-result').textContent(), o.words('1234.5', { language: 'sr-Cyrl' }));
