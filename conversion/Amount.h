@@ -102,4 +102,7 @@ class TAmountSpeller {
   struct TWords;
   std::shared_ptr<const TWords> FWords;
   TMoneyWords FMoney;
+  // The nouns and And of FMoney, each led by the separator, ready to copy.
+  struct TPieces;
+  std::shared_ptr<const TPieces> FPieces;
 };

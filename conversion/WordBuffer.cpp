@@ -15,4 +15,5 @@ void ostrilo::detail::TWordBuffer::Grow(std::size_t Needed) {
   if (FText == FLocal) std::memcpy(FHeap.data(), FLocal, FLength);
   FText = FHeap.data();
   FCapacity = Capacity;
+  FEnd = std::min(FCapacity, FLimit);
 }
