@@ -75,6 +75,10 @@ void TNumberTablesIndex::RenderBritish(const TNumberNames& Names, const TNumberO
   if (SmallPieces.empty()) return;
   GroupText.resize(GroupText.size() - PiecePadding);
   BritishAndPiece = AddPiece(And);
+  if (BritishAndPiece.Length == NoGroup) {  // GroupText is full: no British pieces
+    GroupText.append(PiecePadding, '\0');
+    return;
+  }
   // Spelled step by step, as a count with And spells them: this index has
   // no British pieces yet, so the speaker takes none.
   std::vector<TGroup> Small(2 * SmallLimit, {0, NoGroup});

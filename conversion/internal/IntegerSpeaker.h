@@ -239,7 +239,7 @@ class TIntegerSpeaker {
     }
     const TNumberTablesIndex::TSpelling& Spelling = FIndex.Spellings[At];
     if (Spelling.Error >= 0) RaiseSpelledError(FIndex.Errors[static_cast<std::size_t>(Spelling.Error)]);
-    if (FPieces)
+    if (FPieces && FIndex.SmallPieces[At].Length != TNumberTablesIndex::NoGroup)
       Say(FIndex.SmallPieces[At]);
     else if (FRendered)
       FBuffer.Word(FIndex.Rendered[At]);
