@@ -104,6 +104,9 @@ class TAmountSpeller {
   struct TWords;
   std::shared_ptr<const TWords> FWords;
   TMoneyWords FMoney;
+  // The nouns and And of FMoney, each led by the separator, ready to copy.
+  struct TPieces;
+  std::shared_ptr<const TPieces> FPieces;
 };
 
 }  // namespace ostrilo::detail

@@ -64,7 +64,14 @@ TProfile::TProfile(TLanguageData Made) : Data(std::move(Made)) {
 
 void TProfile::MakeTables() const {
   std::call_once(FMade, [this] {
-    FTables = std::make_shared<const TTables>(Data.Words.Names, Data.Words.Orders);
+    auto Tables = std::make_shared<TTables>(Data.Words.Names, Data.Words.Orders);
+    // The British "and" of the language's money, said within its counts.
+    const auto British = std::find_if(Data.Money.begin(), Data.Money.end(), [](const TMoneyEntry& Entry) {
+      return Entry.Words.Grammar == TMoneyGrammar::British;
+    });
+    if (British != Data.Money.end())
+      Tables->Index.RenderBritish(Tables->Names, Tables->Orders, British->Words.And);
+    FTables = std::move(Tables);
     FEncodedTables = Data.Encoding == TEncoding::Windows1250 ? MakeEncodedTables(Data.Words) : FTables;
   });
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <utility>
 
+#include "conversion/internal/IntegerSpeaker.h"
 #include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/WordBuffer.h"
 
@@ -36,28 +37,109 @@ void TNumberTablesIndex::RenderSpellings(const std::string& Separator) {
 void TNumberTablesIndex::RenderGroups(const TNumberOrders& Orders) {
   GroupText.clear();
   Groups.clear();
+  SmallPieces.clear();
+  BritishAnd.clear();
+  BritishSmall.clear();
+  BritishHigher.clear();
+  BritishGroups.clear();
   if (Rendered.empty()) return;
+  SmallPieces.reserve(Rendered.size());
+  for (std::size_t I = 0; I < Rendered.size(); ++I)
+    SmallPieces.push_back(Spellings[I].Error >= 0 ? TGroup{0, NoGroup} : AddPiece(Rendered[I]));
   Groups.reserve(OrderSteps.size() * SmallLimit);
+  std::string Words;
   for (const TOrderStep& Step : OrderSteps) {
     const TNumberOrder& Order = Orders[Step.Row];
     for (int64_t M = 0; M < SmallLimit; ++M) {
       const auto At = static_cast<std::size_t>(Order.Feminine * SmallLimit + M);
-      // As SpellInteger chooses the form, without the ignore-one flag.
-      int Form = ostrilo::detail::OrderForm(M, false);
-      if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofOne;
-      if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofAlone;
-      const std::string& Word = ostrilo::detail::FormOf(Order, Form);
-      if (M == 0 || Spellings[At].Error >= 0 || Word.empty() || GroupText.size() > NoGroup / 2) {
+      const std::string& Word = GroupWord(Order, M);
+      if (M == 0 || Spellings[At].Error >= 0 || Word.empty()) {
         Groups.push_back({0, NoGroup});
         continue;
       }
-      const std::size_t Start = GroupText.size();
-      GroupText += Rendered[At];
-      if (!Rendered[At].empty()) GroupText += RenderedSeparator;
-      GroupText += Word;
-      Groups.push_back({static_cast<uint32_t>(Start), static_cast<uint32_t>(GroupText.size() - Start)});
+      Words = Rendered[At];
+      if (!Words.empty()) Words += RenderedSeparator;
+      Words += Word;
+      Groups.push_back(AddPiece(Words));
     }
   }
+  GroupText.append(PiecePadding, '\0');
+}
+
+void TNumberTablesIndex::RenderBritish(const TNumberNames& Names, const TNumberOrders& Orders,
+                                       const std::string& And) {
+  BritishAnd.clear();
+  BritishSmall.clear();
+  BritishHigher.clear();
+  BritishGroups.clear();
+  if (SmallPieces.empty()) return;
+  GroupText.resize(GroupText.size() - PiecePadding);
+  BritishAndPiece = AddPiece(And);
+  if (BritishAndPiece.Length == NoGroup) {  // GroupText is full: no British pieces
+    GroupText.append(PiecePadding, '\0');
+    return;
+  }
+  // Spelled step by step, as a count with And spells them: this index has
+  // no British pieces yet, so the speaker takes none.
+  std::vector<TGroup> Small(2 * SmallLimit, {0, NoGroup});
+  std::vector<uint8_t> Higher(2 * SmallLimit, 0);
+  for (std::size_t At = 0; At < Small.size(); ++At) {
+    const auto N = static_cast<int64_t>(At % SmallLimit);
+    if (N < 100) continue;
+    ostrilo::detail::TWordBuffer Text(RenderedSeparator, ostrilo::detail::NoTextLimit);
+    ostrilo::detail::TIntegerSpeaker<> Speaker(Names, Orders, *this, false, Text, &And);
+    try {
+      Speaker.Integer(At >= SmallLimit, false, N);
+    } catch (const std::exception&) {
+      continue;  // a count raises it step by step
+    }
+    Small[At] = AddPiece(Text.View());
+    Higher[At] = Speaker.HigherSaid();
+  }
+  // The groups whose multipliers take no "and" are those of Groups.
+  std::vector<TGroup> British = Groups;
+  std::string Words;
+  for (std::size_t Step = 0; Step < OrderSteps.size(); ++Step) {
+    const TNumberOrder& Order = Orders[OrderSteps[Step].Row];
+    for (int64_t M = 100; M < SmallLimit; ++M) {
+      TGroup& Group = British[Step * SmallLimit + static_cast<std::size_t>(M)];
+      const TGroup Multiplier = Small[static_cast<std::size_t>(Order.Feminine * SmallLimit + M)];
+      const std::string& Word = GroupWord(Order, M);
+      // Below the hundreds an order word may leave "and" pending.
+      if (OrderSteps[Step].Exponent < 2 || Multiplier.Length == NoGroup || Word.empty()) {
+        Group = {0, NoGroup};
+        continue;
+      }
+      // The multiplier's piece and the order word, without the piece's
+      // leading separator, which AddPiece puts back.
+      Words.assign(GroupText, Multiplier.Start, Multiplier.Length);
+      Words += RenderedSeparator;
+      Words += Word;
+      Group = AddPiece(std::string_view(Words).substr(RenderedSeparator.size()));
+    }
+  }
+  GroupText.append(PiecePadding, '\0');
+  BritishSmall = std::move(Small);
+  BritishHigher = std::move(Higher);
+  BritishGroups = std::move(British);
+  BritishAnd = And;
+}
+
+TNumberTablesIndex::TGroup TNumberTablesIndex::AddPiece(std::string_view Words) {
+  if (Words.empty()) return {0, 0};
+  if (GroupText.size() > NoGroup / 2) return {0, NoGroup};
+  const std::size_t Start = GroupText.size();
+  GroupText += RenderedSeparator;
+  GroupText += Words;
+  return {static_cast<uint32_t>(Start), static_cast<uint32_t>(GroupText.size() - Start)};
+}
+
+const std::string& TNumberTablesIndex::GroupWord(const TNumberOrder& Order, int64_t M) {
+  // As SpellInteger chooses the form, without the ignore-one flag.
+  int Form = ostrilo::detail::OrderForm(M, false);
+  if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofOne;
+  if (ostrilo::detail::FormOf(Order, Form).empty()) Form = ostrilo::detail::ofAlone;
+  return ostrilo::detail::FormOf(Order, Form);
 }
 
 void TNumberTablesIndex::IndexNames(const TNumberNames& Names) {

@@ -17,6 +17,7 @@ void TWordBuffer::Grow(std::size_t Needed) {
   if (FText == FLocal) std::memcpy(FHeap.data(), FLocal, FLength);
   FText = FHeap.data();
   FCapacity = Capacity;
+  FEnd = std::min(FCapacity, FLimit);
 }
 
 }  // namespace ostrilo::detail

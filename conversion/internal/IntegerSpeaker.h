@@ -56,6 +56,9 @@ class TIntegerSpeaker {
         FIgnoreOne(IgnoreOne),
         FRendered(!Index.Rendered.empty() && Buffer.Separator() == Index.RenderedSeparator),
         FGrouped(FRendered && !Index.Groups.empty()),
+        FPieces(FRendered && !Index.SmallPieces.empty()),
+        FBritish(std::is_same_v<TMarks, TNoMarks> && And && FPieces && !Index.BritishGroups.empty() &&
+                 Index.BritishAnd == *And),
         // Spelled in advance without the British "and": only below 100 does
         // none belong.
         FSmallLimit(And ? 100 : TNumberTablesIndex::SmallLimit) {}
@@ -64,6 +67,8 @@ class TIntegerSpeaker {
   TIntegerSpeaker& operator=(const TIntegerSpeaker&) = delete;
 
   const TMarks& Marks() const noexcept { return FMarks; }
+  // With And: whether a part below one hundred said next takes it.
+  bool HigherSaid() const noexcept { return FHigher; }
 
   // The Name of the last row whose Value is the digit D (0..9); empty if none.
   std::string_view DigitWord(int D) const noexcept {
@@ -99,7 +104,12 @@ class TIntegerSpeaker {
   void Integer(bool Feminine, bool IgnoreOne, int64_t N) {
     if (FHigher) {  // never without And
       FHigher = false;
-      if (N > 0 && N < 100) FBuffer.Word(*FAnd);
+      if (N > 0 && N < 100) {
+        if (FBritish)
+          Say(FIndex.BritishAndPiece);
+        else
+          FBuffer.Word(*FAnd);
+      }
     }
     if constexpr (std::is_same_v<TMarks, TNoMarks>) {
       if (!IgnoreOne && FGrouped && N >= TNumberTablesIndex::SmallLimit) {
@@ -108,7 +118,7 @@ class TIntegerSpeaker {
         // What is left below the groups keeps neither flag, as a remainder
         // below an order does.
         if (N != Whole) {
-          if (N > 0) Integer(false, false, N);
+          if (N > 0 && !SayLeft(N)) Integer(false, false, N);
           return;
         }
       }
@@ -148,6 +158,12 @@ class TIntegerSpeaker {
   const bool FRendered;
   // And the groups of a multiplier and its order word were rendered too.
   const bool FGrouped;
+  // And the small numbers as pieces of the padded GroupText, as the groups
+  // are.
+  const bool FPieces;
+  // And the pieces of a count with And, for this And (no marks to hear of
+  // the words within them).
+  const bool FBritish;
   const int64_t FSmallLimit;
   // With And: a hundred or a higher order was just said in the count, and
   // nothing below it since; the next part below one hundred takes And.
@@ -155,33 +171,77 @@ class TIntegerSpeaker {
   TMarks FMarks;
 
   // The groups of N (no ignore-one flag) from its greatest order down, as
-  // SpellInteger would speak them, while they are rendered (with And, while
-  // their multipliers are below one hundred, which take no And within); N
-  // keeps what is left.
+  // SpellInteger would speak them, while they are rendered (with And, those
+  // of multipliers from 100 on only where the British pieces are); N keeps
+  // what is left.
   void SayGroups(int64_t& N) {
+    const auto& Groups = FBritish ? FIndex.BritishGroups : FIndex.Groups;
     while (N >= TNumberTablesIndex::SmallLimit) {
       const std::size_t Chosen = FIndex.OrderByDigits[ostrilo::detail::DigitCount(N)];
       if (Chosen == ostrilo::detail::NoRow) break;
       const auto [M, R] = ostrilo::detail::DivideByPowerOfTen(N, FIndex.OrderSteps[Chosen].Exponent);
-      if (M >= (FAnd ? 100 : TNumberTablesIndex::SmallLimit)) break;
+      if (M >= (FAnd && !FBritish ? 100 : TNumberTablesIndex::SmallLimit)) break;
       const TNumberTablesIndex::TGroup Group =
-          FIndex.Groups[Chosen * static_cast<std::size_t>(TNumberTablesIndex::SmallLimit) +
-                        static_cast<std::size_t>(M)];
+          Groups[Chosen * static_cast<std::size_t>(TNumberTablesIndex::SmallLimit) +
+                 static_cast<std::size_t>(M)];
       if (Group.Length == TNumberTablesIndex::NoGroup) break;
-      FBuffer.Word(std::string_view(FIndex.GroupText).substr(Group.Start, Group.Length));
-      if (FAnd && FIndex.OrderSteps[Chosen].Exponent >= 2) FHigher = true;
+      Say(Group);
+      // As the words said step by step leave it: a multiplier from 100 on is
+      // one, and its remainder of 0, spoken after the order word, clears it.
+      if (FAnd && FIndex.OrderSteps[Chosen].Exponent >= 2) FHigher = M < 100 || R != 0;
       N = R;
     }
+  }
+
+  // N (1..999) left below the groups, as Integer(false, false, N) says it,
+  // where a piece holds its words: whether one did.
+  bool SayLeft(int64_t N) {
+    if (N >= TNumberTablesIndex::SmallLimit) return false;
+    const auto At = static_cast<std::size_t>(N);
+    TNumberTablesIndex::TGroup Piece;
+    bool Higher = false;
+    if (N < FSmallLimit) {
+      Piece = FIndex.SmallPieces[At];  // NoGroup where the spelling raises
+    } else {
+      if (!FBritish) return false;
+      Piece = FIndex.BritishSmall[At];
+      Higher = FIndex.BritishHigher[At] != 0;
+    }
+    if (Piece.Length == TNumberTablesIndex::NoGroup) return false;
+    if (std::exchange(FHigher, Higher) && N < 100) {
+      if (FBritish)
+        Say(FIndex.BritishAndPiece);
+      else
+        FBuffer.Word(*FAnd);
+    }
+    Say(Piece);
+    return true;
+  }
+
+  // A piece of the padded GroupText.
+  void Say(TNumberTablesIndex::TGroup Piece) {
+    FBuffer.PaddedPiece(FIndex.GroupText.data() + Piece.Start, Piece.Length);
   }
 
   // N in words as spelled in advance, where the lookups hold it: whether
   // they did.
   bool SaySpelled(bool Feminine, bool IgnoreOne, int64_t N) {
-    if (N >= FSmallLimit || IgnoreOne || FIndex.Spellings.empty()) return false;
+    if (IgnoreOne || FIndex.Spellings.empty()) return false;
     const auto At = static_cast<std::size_t>(Feminine * TNumberTablesIndex::SmallLimit + N);
+    if (N >= FSmallLimit) {
+      // With And, from 100 on: the British pieces, where they are.
+      if (!FBritish || N >= TNumberTablesIndex::SmallLimit) return false;
+      const TNumberTablesIndex::TGroup Piece = FIndex.BritishSmall[At];
+      if (Piece.Length == TNumberTablesIndex::NoGroup) return false;
+      Say(Piece);
+      FHigher = FIndex.BritishHigher[At] != 0;
+      return true;
+    }
     const TNumberTablesIndex::TSpelling& Spelling = FIndex.Spellings[At];
     if (Spelling.Error >= 0) RaiseSpelledError(FIndex.Errors[static_cast<std::size_t>(Spelling.Error)]);
-    if (FRendered)
+    if (FPieces && FIndex.SmallPieces[At].Length != TNumberTablesIndex::NoGroup)
+      Say(FIndex.SmallPieces[At]);
+    else if (FRendered)
       FBuffer.Word(FIndex.Rendered[At]);
     else
       FBuffer.Spelled(FIndex.Catalog, {FIndex.SpelledWords.data() + Spelling.First, Spelling.Count},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,39 +18,43 @@
 
 namespace ostrilo::detail {
 
-// N div 10^Exponent and N mod 10^Exponent, for N >= 0 and Exponent 1..18, each
-// by a constant, which the compiler turns into multiplications.
+// Division of any 64-bit unsigned U by D (not a power of two) as one
+// multiplication and shifts: Q = (((U - T) >> 1) + T) >> Shift with T the
+// high half of U * Magic, exact for every U (the branch-free form of
+// division by a multiplicative inverse).
+__extension__ typedef unsigned __int128 TUint128;
+
+struct TReciprocal {
+  uint64_t Magic;
+  int Shift;
+};
+
+constexpr TReciprocal ReciprocalOf(uint64_t D) {
+  const int Log = 63 - __builtin_clzll(D);
+  const TUint128 Top = static_cast<TUint128>(1) << (64 + Log);
+  uint64_t Magic = static_cast<uint64_t>(Top / D);
+  const uint64_t Rest = static_cast<uint64_t>(Top % D);
+  Magic += Magic;
+  const uint64_t Twice = Rest + Rest;
+  if (Twice >= D || Twice < Rest) Magic += 1;
+  return {Magic + 1, Log};
+}
+
+// The reciprocals of 10^1 .. 10^18 (index 0 unused).
+inline constexpr auto ReciprocalsOfTen = [] {
+  std::array<TReciprocal, 19> All{};
+  for (std::size_t E = 1; E < All.size(); ++E) All[E] = ReciprocalOf(static_cast<uint64_t>(PowersOfTen[E]));
+  return All;
+}();
+
+// N div 10^Exponent and N mod 10^Exponent, for N >= 0 and Exponent 1..18,
+// without a branch on the Exponent, which differs from one call to the next.
 inline std::pair<int64_t, int64_t> DivideByPowerOfTen(int64_t N, int32_t Exponent) {
+  if (static_cast<uint32_t>(Exponent) - 1 > 17) return {0, N};  // not the Exponent of an order step
   const auto U = static_cast<uint64_t>(N);
-  uint64_t Q = 0;
-  switch (Exponent) {
-#define OSTRILO_POWER(E)                           \
-  case E:                                          \
-    Q = U / static_cast<uint64_t>(PowersOfTen[E]); \
-    break;
-    OSTRILO_POWER(1)
-    OSTRILO_POWER(2)
-    OSTRILO_POWER(3)
-    OSTRILO_POWER(4)
-    OSTRILO_POWER(5)
-    OSTRILO_POWER(6)
-    OSTRILO_POWER(7)
-    OSTRILO_POWER(8)
-    OSTRILO_POWER(9)
-    OSTRILO_POWER(10)
-    OSTRILO_POWER(11)
-    OSTRILO_POWER(12)
-    OSTRILO_POWER(13)
-    OSTRILO_POWER(14)
-    OSTRILO_POWER(15)
-    OSTRILO_POWER(16)
-    OSTRILO_POWER(17)
-    OSTRILO_POWER(18)
-#undef OSTRILO_POWER
-    default:
-      return {0, N};  // not the Exponent of an order step
-  }
-  const auto M = static_cast<int64_t>(Q);
+  const TReciprocal& Reciprocal = ReciprocalsOfTen[static_cast<std::size_t>(Exponent)];
+  const auto High = static_cast<uint64_t>((static_cast<TUint128>(U) * Reciprocal.Magic) >> 64);
+  const auto M = static_cast<int64_t>((((U - High) >> 1) + High) >> Reciprocal.Shift);
   return {M, N - M * PowersOfTen[Exponent]};
 }
 

@@ -79,17 +79,37 @@ struct TNumberTablesIndex {
   std::vector<std::string> Rendered;
   std::string RenderedSeparator;
   // Every multiplier M (1..999) of each order step with its order word in the
-  // form M asks for, as one text joined by RenderedSeparator: Groups[Step *
-  // SmallLimit + M] is where it stands in GroupText, with the Length NoGroup
-  // where the spelling raises (and for M = 0). Empty until RenderGroups; a
-  // read of a whole number then writes each group at once.
+  // form M asks for, joined by RenderedSeparator, as a piece of GroupText:
+  // the separator, then the words. Groups[Step * SmallLimit + M] is where it
+  // stands, with the Length NoGroup where the spelling raises (and for M =
+  // 0). SmallPieces[I] is Rendered[I] as such a piece (the Length 0 for no
+  // words, NoGroup where the spelling raises). GroupText ends in
+  // PiecePadding spare bytes, so that TWordBuffer::PaddedPiece copies a
+  // piece in blocks. Empty until RenderGroups; a read of a whole number then
+  // writes each group at once.
   struct TGroup {
     uint32_t Start;
     uint32_t Length;
   };
   static constexpr uint32_t NoGroup = UINT32_MAX;
+  static constexpr std::size_t PiecePadding = 64;
   std::string GroupText;
   std::vector<TGroup> Groups;
+  std::vector<TGroup> SmallPieces;
+  // What a count with the British "and" BritishAnd says where the pieces
+  // above do not serve, as pieces of GroupText too; empty until
+  // RenderBritish. BritishSmall[Feminine * SmallLimit + N]: N from 100 to
+  // 999 as a count (or a multiplier) spells it afresh, the Length NoGroup
+  // where that raises and below 100; BritishHigher there: whether a hundred
+  // or a higher order ends it, so that a part below one hundred after it
+  // takes "and". BritishGroups: as Groups, with those multipliers from 100
+  // on (for the orders from the hundreds up). BritishAndPiece: the word
+  // "and" itself.
+  std::string BritishAnd;
+  std::vector<TGroup> BritishSmall;
+  std::vector<uint8_t> BritishHigher;
+  std::vector<TGroup> BritishGroups;
+  TGroup BritishAndPiece{0, 0};
   std::vector<uint16_t> SpelledWords;
   std::vector<TError> Errors;
   // Every word of the tables the index was made from: Name and FeminineName of
@@ -102,15 +122,24 @@ struct TNumberTablesIndex {
   // Fills Rendered for Separator from Spellings (nothing without them, nor
   // for a separator longer than 16 bytes).
   void RenderSpellings(const std::string& Separator);
-  // Fills GroupText and Groups from Rendered and Orders, the table the
-  // index was made from (nothing without Rendered).
+  // Fills GroupText, Groups and SmallPieces from Rendered and Orders, the
+  // table the index was made from (nothing without Rendered).
   void RenderGroups(const TNumberOrders& Orders);
+  // Fills BritishAnd and the British pieces for And, with Names and Orders,
+  // the tables the index was made from (nothing without SmallPieces).
+  void RenderBritish(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& And);
 
  private:
   void IndexNames(const TNumberNames& Names);
   void IndexOrders(const TNumberOrders& Orders);
   void SpellSmallNumbers(const TNumberNames& Names, const TNumberOrders& Orders);
   void SpellNumbersInFull(const TNumberNames& Names, const TNumberOrders& Orders);
+  // Appends the separator and Words to GroupText, as a piece (nothing for no
+  // words): where it stands, or NoGroup where GroupText would grow too long.
+  TGroup AddPiece(std::string_view Words);
+  // The word of Order that a multiplier M (no ignore-one flag) takes, as
+  // SpellInteger chooses it; empty for none.
+  static const std::string& GroupWord(const TNumberOrder& Order, int64_t M);
 };
 
 }  // namespace ostrilo::detail

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ inline constexpr std::size_t NoTextLimit = static_cast<std::size_t>(-1);
 class TWordBuffer {
  public:
   explicit TWordBuffer(std::string_view Separator, std::size_t Limit = MaxTextLength) noexcept
-      : FSeparator(Separator), FLimit(Limit) {}
+      : FSeparator(Separator), FLimit(Limit), FEnd(Limit < sizeof FLocal ? Limit : sizeof FLocal) {}
 
   TWordBuffer(const TWordBuffer&) = delete;
   TWordBuffer& operator=(const TWordBuffer&) = delete;
@@ -42,12 +43,38 @@ class TWordBuffer {
   void Word(std::string_view W) {
     if (W.empty()) return;
     const std::size_t Gap = FLength == 0 ? 0 : FSeparator.size();
-    if (Gap > FLimit - FLength || W.size() > FLimit - FLength - Gap) RaiseTextTooLong();
-    Reserve(Gap + W.size());
+    // Within the room at hand, which never passes the limit: one test.
+    if (Gap + W.size() > FEnd - FLength) {
+      if (Gap > FLimit - FLength || W.size() > FLimit - FLength - Gap) RaiseTextTooLong();
+      Reserve(Gap + W.size());
+    }
     char* Out = FText + FLength;
     CopyBytes(Out, FSeparator.data(), Gap);
     CopyBytes(Out + Gap, W.data(), W.size());
     FLength += Gap + W.size();
+  }
+
+  // The Length bytes at Bytes after the text: the separator, then words
+  // joined by it; at the start of the text the separator is left out, and
+  // nothing is written for Length 0. At least 63 readable bytes must follow
+  // the piece (a padded text such as TNumberTablesIndex::GroupText): it is
+  // copied in blocks of 64 bytes, most pieces in one.
+  void PaddedPiece(const char* Bytes, std::size_t Length) {
+    if (Length == 0) return;
+    const std::size_t Skip = FLength == 0 ? FSeparator.size() : 0;
+    const char* From = Bytes + Skip;
+    const std::size_t Count = Length - Skip;
+    if (Count + 64 > FEnd - FLength) {
+      if (Count > FLimit - FLength) RaiseTextTooLong();
+      Reserve(Count + 64);
+    }
+    char* Out = FText + FLength;
+    std::size_t Done = 0;
+    do {
+      CopyBlock(Out + Done, From + Done);
+      Done += 64;
+    } while (Done < Count);
+    FLength += Count;
   }
 
   // Count times W, the length of the whole run checked at once: Count may be
@@ -96,6 +123,15 @@ class TWordBuffer {
   char* FText = FLocal;
   std::size_t FCapacity = sizeof FLocal;
   std::size_t FLength = 0;
+  // The text may grow up to here without growing its storage or passing
+  // FLimit: the lesser of FCapacity and FLimit.
+  std::size_t FEnd;
+
+  static void CopyBlock(char* To, const char* From) noexcept {
+    char Block[64];
+    std::memcpy(Block, From, 64);
+    std::memcpy(To, Block, 64);
+  }
 
   // Room for Count words of Bytes each and Gaps separators, every product
   // and sum checked against overflow.

@@ -188,11 +188,22 @@ TEST(Amount, BritishAndFollowsAHundredFromTheNamesTable) {
   Orders.erase(Orders.begin());  // no hundred order
   Words.SetOrders(Orders);
   const TMoneyWords& Money = *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
-  EXPECT_EQ(AmountToText(Words, Money, {false, 150, 0}, TAmountStyle::Words), "one-hundred and fifty pounds");
-  EXPECT_EQ(AmountToText(Words, Money, {false, 150000, 0}, TAmountStyle::Words),
-            "one-hundred and fifty thousand pounds");
-  EXPECT_EQ(AmountToText(Words, Money, {false, 100, 5}, TAmountStyle::Words),
-            "one-hundred pounds and five pence");
+  // The speller says its counts from words joined in advance.
+  const TAmountSpeller Speller(Words, Money);
+  const struct {
+    TAmount Amount;
+    const char* Text;
+  } Cases[] = {
+      {{false, 150, 0}, "one-hundred and fifty pounds"},
+      {{false, 150000, 0}, "one-hundred and fifty thousand pounds"},
+      {{false, 100, 5}, "one-hundred pounds and five pence"},
+      {{false, 100150, 0}, "one-hundred thousand one-hundred and fifty pounds"},
+      {{false, 2000100, 0}, "two million one-hundred pounds"},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(AmountToText(Words, Money, Case.Amount, TAmountStyle::Words), Case.Text);
+    EXPECT_EQ(Speller.Text(Case.Amount, TAmountStyle::Words), Case.Text);
+  }
 }
 
 TEST(Amount, ChequeStyle) {
@@ -472,6 +483,37 @@ TEST(Amount, TheSpellerMadeOnceSaysWhatAmountToTextSays) {
   }
 }
 
+// British counts joined in advance: a speller of British money says every
+// amount as one over tables without those pieces, which spells them step by
+// step, also where a feminine noun has the last words of its count said
+// apart, after a part that may leave "and" pending; with the English tables
+// and with the Serbian ones, which name their hundreds and have feminine
+// words.
+TEST(Amount, BritishCountsJoinedInAdvanceAreThoseSaidStepByStep) {
+  std::vector<TAmount> Amounts = RandomAmounts(400);
+  for (int64_t Units = 0; Units <= 2200; ++Units)
+    Amounts.push_back({false, Units, static_cast<int32_t>(Units % 3)});
+  for (const int64_t Units : {int64_t{175000}, int64_t{175066}, int64_t{5175000}, int64_t{5175066},
+                              int64_t{100000}, int64_t{100100066}, int64_t{999999999}})
+    Amounts.push_back({false, Units, 0});
+  for (const bool Feminine : {false, true}) {
+    TMoneyWords Money = *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
+    Money.Units.Feminine = Feminine;
+    Money.Cents.Feminine = Feminine;
+    for (const TLanguage* Language : {&EnGB, &SrLatn}) {
+      TNumberToText Words(nullptr);
+      Prepare(Words, *Language);
+      const TAmountSpeller Joined(Words, Money);
+      const TAmountSpeller StepByStep(
+          std::make_shared<const ostrilo::detail::TTables>(Words.Names(), Words.Orders()), " ", "minus",
+          false, Money);
+      for (const TAmount& Amount : Amounts)
+        ASSERT_EQ(Joined.Text(Amount, TAmountStyle::Words), StepByStep.Text(Amount, TAmountStyle::Words))
+            << Language->Name << " " << Amount.Units << "." << Amount.Cents << (Feminine ? " feminine" : "");
+    }
+  }
+}
+
 // What a reading of Text raises for a number, as "kind: message", or its
 // words.
 template <class TSay>
@@ -488,6 +530,7 @@ std::string Outcome(TSay Say) {
 // zero names no order and raises nothing.
 TEST(Amount, BrokenTablesRaiseWhatTheComponentRaises) {
   const TMoneyWords& Money = *MoneyWords(ostrilo::Language::EnglishUS, ostrilo::Currency::USD);
+  const TMoneyWords& British = *MoneyWords(ostrilo::Language::EnglishGB, ostrilo::Currency::GBP);
   const auto WithOrders = [](TNumberOrders Orders) {
     auto Words = std::make_unique<TNumberToText>(nullptr);
     Words->SetOrders(std::move(Orders));
@@ -522,6 +565,19 @@ TEST(Amount, BrokenTablesRaiseWhatTheComponentRaises) {
                 }),
                 Expected)
           << Units;
+    }
+    // With cents, and in British usage, whose counts are joined in advance
+    // apart: the speller raises where AmountToText does, and says the rest
+    // alike.
+    for (const TMoneyWords* Of : {&Money, &British}) {
+      const TAmountSpeller Other(*Words, *Of);
+      for (const int64_t Units : {int64_t{0}, int64_t{7}, int64_t{170}, int64_t{5000}, int64_t{107000}})
+        for (const int32_t Cents : {0, 7, 17, 70}) {
+          const TAmount Amount = {false, Units, Cents};
+          EXPECT_EQ(Outcome([&] { return Other.Text(Amount, TAmountStyle::Words); }),
+                    Outcome([&] { return AmountToText(*Words, *Of, Amount, TAmountStyle::Words); }))
+              << Units << "." << Cents;
+        }
     }
   }
 }

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <random>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "conversion/NumberConvert.h"
+#include "conversion/internal/SpellInteger.h"
 #include "conversion/internal/SplitNumber.h"
 #include "tests/ExpectThrow.h"
 #include "tests/conversion/ExtendedBits.h"
@@ -650,6 +653,29 @@ TEST(StripTrailingZeros, DropsOnlyTrailingZeros) {
                {INT64_MIN, INT64_MIN},
                {INT64_MAX, INT64_MAX}};
   for (const auto& Case : Cases) EXPECT_EQ(StripTrailingZeros(Case.In), Case.Out) << Case.In;
+}
+
+// The split of a number at an order, by a multiplication in place of a
+// division: exact at every power and its neighbours, near the greatest
+// value and at random; an exponent of no order step splits nothing off.
+TEST(DivideByPowerOfTen, IsTheQuotientAndRemainderForEveryExponent) {
+  using ostrilo::detail::DivideByPowerOfTen;
+  std::mt19937_64 Random(18);
+  for (int32_t Exponent = 1; Exponent <= 18; ++Exponent) {
+    const int64_t Power = ostrilo::detail::PowersOfTen[Exponent];
+    std::vector<int64_t> Values = {0, 1, Power - 1, Power, Power + 1, INT64_MAX, INT64_MAX - 1};
+    for (int64_t Multiple = 2; Multiple <= 999 && Multiple <= INT64_MAX / Power; ++Multiple)
+      for (const int64_t Step : {int64_t{-1}, int64_t{0}, int64_t{1}})
+        Values.push_back(Multiple * Power + Step);
+    for (int I = 0; I < 20000; ++I) Values.push_back(static_cast<int64_t>(Random() >> (1 + Random() % 63)));
+    for (const int64_t N : Values) {
+      const auto [Quotient, Remainder] = DivideByPowerOfTen(N, Exponent);
+      ASSERT_EQ(Quotient, N / Power) << N << " / 10^" << Exponent;
+      ASSERT_EQ(Remainder, N % Power) << N << " / 10^" << Exponent;
+    }
+  }
+  for (const int32_t Exponent : {-1, 0, 19, 6000})
+    EXPECT_EQ(DivideByPowerOfTen(123456, Exponent), (std::pair<int64_t, int64_t>{0, 123456})) << Exponent;
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ std::string Written(std::size_t Limit, TFill Fill) {
 
 const std::vector<std::string_view> Catalog = {"ab", "cde"};
 
+// Pieces led by the separator "--", with the spare bytes a piece is copied
+// with: "--ab--cde" at 0, a piece of 100 bytes behind it.
+const std::string Padded = "--ab--cde--" + std::string(98, 'p') + std::string(64, '\0');
+
 }  // namespace
 
 TEST(WordBuffer, EveryWayOfWritingFillsItsLimitToTheByteAndNoFurther) {
@@ -68,6 +72,21 @@ TEST(WordBuffer, EveryWayOfWritingFillsItsLimitToTheByteAndNoFurther) {
          T.Spelled(Catalog, Numbers, 2);
        },
        "x--ab"},
+      {"a piece opening the text, without its separator",
+       [](TWordBuffer& T) { T.PaddedPiece(Padded.data(), 9); }, "ab--cde"},
+      {"a piece behind a word",
+       [](TWordBuffer& T) {
+         T.Word("x");
+         T.PaddedPiece(Padded.data(), 9);
+         T.PaddedPiece(Padded.data(), 0);
+       },
+       "x--ab--cde"},
+      {"a piece longer than a block of the copy",
+       [](TWordBuffer& T) {
+         T.Word("x");
+         T.PaddedPiece(Padded.data() + 9, 100);
+       },
+       "x--" + std::string(98, 'p')},
       {"bytes without a separator",
        [](TWordBuffer& T) {
          T.Word("ab");
@@ -127,4 +146,22 @@ TEST(WordBuffer, KeepsItsTextAcrossGrowthAndCutsIt) {
   Text.Truncate(Expected.size() - 4);
   Text.Append("last");
   EXPECT_EQ(std::move(Text).Take(), Expected.substr(0, Expected.size() - 4) + "last");
+}
+
+TEST(WordBuffer, KeepsItsTextAcrossGrowthByPieces) {
+  // Pieces and words in turn, past the bytes the buffer holds in itself: the
+  // blocks a piece is copied in never spill into what follows it.
+  TWordBuffer Text("--");
+  std::string Expected;
+  for (int I = 0; I < 60; ++I) {
+    if (I % 3 == 2) {
+      Text.Word("w");
+      Expected += "--w";
+    } else {
+      Text.PaddedPiece(Padded.data(), 9);
+      Expected += I ? "--ab--cde" : "ab--cde";
+    }
+    ASSERT_EQ(Text.View(), Expected) << I;
+  }
+  EXPECT_EQ(std::move(Text).Take(), Expected);
 }
