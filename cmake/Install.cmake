@@ -1,5 +1,6 @@
-# The library for other CMake projects: its public header ostrilo/ostrilo.h,
-# its static libraries and a package configuration, so that after
+# The library for other CMake projects: its public header ostrilo/ostrilo.h
+# (with the three it includes), its static libraries and a package
+# configuration, so that after
 #   cmake --install <build> --component Development --prefix <prefix>
 # a project finds it with find_package(Ostrilo CONFIG REQUIRED) and links
 # Ostrilo::numberconvert. Component Development, apart from the programs,
@@ -15,7 +16,8 @@ install(TARGETS platform_core numberconvert roman_reader words_reader
         EXPORT OstriloTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/ostrilo/ostrilo.h
+install(FILES ${PROJECT_SOURCE_DIR}/ostrilo/ostrilo.h ${PROJECT_SOURCE_DIR}/ostrilo/Basics.h
+              ${PROJECT_SOURCE_DIR}/ostrilo/Reader.h ${PROJECT_SOURCE_DIR}/ostrilo/Speller.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ostrilo COMPONENT Development)
 install(EXPORT OstriloTargets NAMESPACE Ostrilo:: DESTINATION ${OSTRILO_CMAKE_DIR} COMPONENT Development)
 
