@@ -5,8 +5,6 @@
 #include "conversion/internal/WordBuffer.h"
 
 using namespace ostrilo::detail;
-using ostrilo::detail::TIntegerSpeaker;
-using ostrilo::detail::TWordBuffer;
 
 namespace {
 

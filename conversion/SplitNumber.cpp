@@ -7,7 +7,6 @@
 #include "conversion/internal/Arithmetic.h"
 
 using namespace ostrilo::detail;
-using ostrilo::detail::TExtended80;
 
 int64_t StripTrailingZeros(int64_t X) {
   while (X != 0 && X % 10 == 0) X /= 10;
