@@ -46,21 +46,26 @@ struct TWord {
   const reader::TEntry* Entry;
 };
 
+// Whether the character at At is part of a word, and its length; ASCII
+// without decoding.
+inline bool WordStep(std::string_view Text, std::size_t At, std::size_t& Length) {
+  const char C = Text[At];
+  if (static_cast<unsigned char>(C) < 0x80u) {
+    Length = 1;
+    return IsAsciiAlnum(C);
+  }
+  uint32_t Code = NoChar;
+  Length = CharAt(Text, At, Code);
+  return IsWordChar(Code);
+}
+
 // The next word from At on, with its entry; false where none is left.
 bool NextWord(std::string_view Text, std::size_t& At, TWord& Word, const reader::TWordTable& Table) {
-  uint32_t Code = NoChar;
-  while (At < Text.size()) {
-    const std::size_t Length = CharAt(Text, At, Code);
-    if (IsWordChar(Code)) break;
-    At += Length;
-  }
+  std::size_t Length = 1;
+  while (At < Text.size() && !WordStep(Text, At, Length)) At += Length;
   if (At >= Text.size()) return false;
   Word.Begin = At;
-  while (At < Text.size()) {
-    const std::size_t Length = CharAt(Text, At, Code);
-    if (!IsWordChar(Code)) break;
-    At += Length;
-  }
+  while (At < Text.size() && WordStep(Text, At, Length)) At += Length;
   Word.End = At;
   reader::TTokenizer Tokens(Table, Text.substr(Word.Begin, Word.End - Word.Begin));
   reader::TToken Token{};
@@ -103,6 +108,13 @@ bool IsCardinalWord(const reader::TEntry* Entry) {
          (Entry->Kind == reader::TKind::Name || Entry->Kind == reader::TKind::Order ||
           Entry->Kind == reader::TKind::Hundred) &&
          (!Entry->Ordinal || Entry->Twin != 0);
+}
+
+// Whether a number may end with a word of this entry: not with an and-word,
+// "a", the minus or the decimal word.
+bool CanEnd(const reader::TEntry* Entry) {
+  return Entry->Kind != reader::TKind::And && Entry->Kind != reader::TKind::One &&
+         Entry->Kind != reader::TKind::Minus && Entry->Kind != reader::TKind::DecimalSeparator;
 }
 
 // Whether a number of one word is left a word.
@@ -194,6 +206,10 @@ void TWordsScanner::Scan(std::string_view Text, std::vector<TWordsFound>& Found)
       Run.push_back(Next);
       Scan = Probe;
     }
+    // Words that can neither begin nor end a number are never tried there
+    // (a failed reading costs an exception).
+    while (!Run.empty() && !CanEnd(Run.back().Entry)) Run.pop_back();
+    if (Word.Entry->Kind == reader::TKind::And) Run.clear();
     const bool Joined = PreviousNumberWord && JoinsWords(Text.substr(PreviousEnd, Word.Begin - PreviousEnd));
     std::size_t Taken = 0;  // words read as one number; 0 for none
     TReadNumber Number;
