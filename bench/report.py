@@ -115,6 +115,13 @@ def main():
                  programs["BM_Number_Program_OneMillion/real_time"] * 1e6, programs["BM_Words_Program_OneMillion/real_time"] * 1e6,
                  duration))
 
+    text = median_runs(os.path.join(bench, "ostrilo_bench_text_cli"), ".", arguments.repetitions)
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+    wall = {name.split("/")[0]: run["real_time"] * scale[run["time_unit"]] for name, run in text.items()}
+    rows.append(("64 MB of English text, %.0f MB/s" % text[next(k for k in text if k.startswith("BM_TextToDigits"))]["MB/s"],
+                 "ostrilo-convert text --to-digits", "wc -w",
+                 wall["BM_TextToDigits_Program"], wall["BM_WordCount_wc"], duration))
+
     python = subprocess.run([sys.executable, os.path.join(HERE, "roman_peer.py")],
                             check=True, capture_output=True, text=True)
     peer = json.loads(python.stdout)

@@ -17,7 +17,7 @@ struct TSubcommandEntry {
   const char* Help;  // lines of at most 70 characters
 };
 
-const std::array<TSubcommandEntry, 7> Subcommands = {{
+const std::array<TSubcommandEntry, 8> Subcommands = {{
     {TSubcommand::Roman, "roman", "N",
      "the Roman numeral of each N, from 0 to 4294967295: decimal digits\n"
      "with an optional sign, or hexadecimal digits after $, x, X, 0x or 0X;\n"
@@ -53,6 +53,12 @@ const std::array<TSubcommandEntry, 7> Subcommands = {{
      "below 10 (\"two thousand five\"); Serbian, Croatian and Bosnian say\n"
      "the feminine ordinal (\"dve hiljade dvadeset šesta\", \"dvije tisuće\n"
      "dvadeset šesta\"). sr and sr-1250 have no ordinals."},
+    {TSubcommand::Text, "text", "FILE",
+     "the UTF-8 text of each FILE (or of standard input) with the numbers\n"
+     "in it converted, and every other byte as it was: with --to-digits\n"
+     "the longest run of words that reads as one number (\"twenty first\"\n"
+     "is 21st); with --to-words each number in digits (\"3.5\", \"-2\",\n"
+     "\"21st\") but those within words, codes, dates and times."},
 }};
 
 const TSubcommandEntry& EntryOf(TSubcommand Subcommand) {
@@ -70,6 +76,12 @@ auto Usage(TCall Call) -> decltype(Call()) {
   }
 }
 
+void SetDirection(TArguments& Arguments, TTextDirection Direction) {
+  if (Arguments.Direction != TTextDirection::None && Arguments.Direction != Direction)
+    throw EUsageError("--to-digits and --to-words cannot go together");
+  Arguments.Direction = Direction;
+}
+
 const std::vector<TOptionEntry> Options = {
     {"--canonical",
      nullptr,
@@ -80,7 +92,8 @@ const std::vector<TOptionEntry> Options = {
      [](TArguments& A, const std::string&) { A.Canonical = true; }},
     {"--language",
      "L",
-     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal, TSubcommand::Year},
+     {TSubcommand::Words, TSubcommand::Number, TSubcommand::Amount, TSubcommand::Ordinal, TSubcommand::Year,
+      TSubcommand::Text},
      "en-US (default), en-GB, sr, sr-1250 (Serbian of the\n"
      "program), sr-Latn, sr-Cyrl (standard Serbian, UTF-8),\n"
      "hr (Croatian), bs, bs-Cyrl (Bosnian)",
@@ -132,6 +145,30 @@ const std::vector<TOptionEntry> Options = {
      "write the ordinal in digits: \"21st\", \"112th\" in\n"
      "English, \"21.\" in Serbian",
      [](TArguments& A, const std::string&) { A.Digits = true; }},
+    {"--to-digits",
+     nullptr,
+     {TSubcommand::Text},
+     "numbers in words become digits (\"23.\" for\n"
+     "\"Twenty three.\"); a lone \"one\" or \"a\" and an\n"
+     "ordinal of one word stay words",
+     [](TArguments& A, const std::string&) { SetDirection(A, TTextDirection::ToDigits); }},
+    {"--to-words",
+     nullptr,
+     {TSubcommand::Text},
+     "numbers in digits become words",
+     [](TArguments& A, const std::string&) { SetDirection(A, TTextDirection::ToWords); }},
+    {"--threshold",
+     "N",
+     {TSubcommand::Text},
+     "--to-digits leaves a number of one word below N as\n"
+     "it is (\"seven\" for 10; \"twenty one\" is 21)",
+     [](TArguments& A, const std::string& Value) {
+       try {
+         A.Threshold = ostrilo::ReadCardinal64(Value);
+       } catch (const ostrilo::Error& Error) {
+         throw EUsageError(std::string("--threshold: ") + Error.what());
+       }
+     }},
     {"--ignore-one",
      nullptr,
      {TSubcommand::Words, TSubcommand::Amount, TSubcommand::Ordinal},
@@ -262,6 +299,7 @@ std::string HelpText() {
       "  ostrilo-convert ordinal 21 100           # twenty first, one hundredth\n"
       "  ostrilo-convert ordinal --digits 112     # 112th\n"
       "  ostrilo-convert year 1984 2005           # nineteen eighty four, two thousand five\n"
+      "  echo 'Twenty three.' | ostrilo-convert text --to-digits  # 23.\n"
       "\n"
       "Options may stand anywhere after the subcommand; \"--\" ends them.\n"
       "Exit status: 0 when every operand was converted, 1 when any failed (each\n"
@@ -330,6 +368,8 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     (void)Usage([&] { return ostrilo::OrdinalLanguage(Result.Language); });
   if (Result.Subcommand == TSubcommand::Year)
     (void)Usage([&] { return ostrilo::YearLanguage(Result.Language); });
+  if (Result.Subcommand == TSubcommand::Text && Result.Direction == TTextDirection::None)
+    throw EUsageError("text needs --to-digits or --to-words");
   if (Result.Subcommand == TSubcommand::Amount)
     Result.Currency = Usage([&] { return ostrilo::AmountCurrency(Result.Language, Result.CurrencyCode); });
   return Result;

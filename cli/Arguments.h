@@ -3,6 +3,7 @@
 // such as "-5" need no escape; "--" ends the options.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +21,10 @@ class EUsageError : public Exception {
   using Exception::Exception;
 };
 
-enum class TSubcommand { Roman, Decimal, Words, Number, Amount, Ordinal, Year };
+enum class TSubcommand { Roman, Decimal, Words, Number, Amount, Ordinal, Year, Text };
+
+// text: which way numbers in running text are converted.
+enum class TTextDirection { None, ToDigits, ToWords };
 
 struct TArguments {
   enum class TAction { Convert, Help, Version };
@@ -37,6 +41,8 @@ struct TArguments {
   ostrilo::Gender Gender = ostrilo::Gender::Masculine;  // ordinal, in Serbian
   bool Digits = false;                                  // ordinal: "21st", not "twenty first"
   ostrilo::Case Case = ostrilo::Case::Nominative;       // year, in Serbian
+  TTextDirection Direction = TTextDirection::None;      // text: one of the two is required
+  int64_t Threshold = 0;                                // text: one-word numbers below it stay words
   std::vector<std::string> Operands;
 };
 

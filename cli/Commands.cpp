@@ -113,6 +113,8 @@ std::unique_ptr<TConverter> MakeConverter(const TArguments& Arguments) {
       return std::make_unique<TOrdinalConverter>(Arguments);
     case TSubcommand::Year:
       return std::make_unique<TYearConverter>(Arguments);
+    case TSubcommand::Text:
+      break;  // text streams its files (cli/TextRun.h)
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/Run.h"
+#include "cli/TextRun.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> Args = SetUpConsole(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
       case TArguments::TAction::Convert:
         break;
     }
+    if (Arguments.Subcommand == TSubcommand::Text) return RunText(Arguments);
     const auto Converter = MakeConverter(Arguments);
     const char* Command = SubcommandName(Arguments.Subcommand);
     return Arguments.Operands.empty() ? RunOnStandardInput(Command, *Converter)

@@ -18,6 +18,7 @@ install(TARGETS platform_core numberconvert roman_reader words_reader
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/ostrilo/ostrilo.h ${PROJECT_SOURCE_DIR}/ostrilo/Basics.h
               ${PROJECT_SOURCE_DIR}/ostrilo/Reader.h ${PROJECT_SOURCE_DIR}/ostrilo/Speller.h
+              ${PROJECT_SOURCE_DIR}/ostrilo/Text.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ostrilo COMPONENT Development)
 install(EXPORT OstriloTargets NAMESPACE Ostrilo:: DESTINATION ${OSTRILO_CMAKE_DIR} COMPONENT Development)
 

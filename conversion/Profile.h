@@ -129,6 +129,9 @@ struct TLanguageData {
   std::optional<TYearGrammar> Years;
   // What the reader takes beyond the tables.
   reader::TReaderWords Reader;
+  // The mark between the whole part and the fraction of a number written in
+  // digits in running text ("3.5", "3,5").
+  char DecimalMark = '.';
 };
 
 // A language's data and what is made of it once. The tables and their

@@ -160,6 +160,8 @@ class TWordsReader {
 
   const TNumberNames& Names() const noexcept { return FNames; }
   const TNumberOrders& Orders() const noexcept { return FOrders; }
+  // Every word the reader takes, to look a single word up.
+  const reader::TWordTable& Table() const noexcept { return FTable; }
 
  private:
   TNumberNames FNames;

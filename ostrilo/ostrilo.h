@@ -28,3 +28,4 @@
 #include "ostrilo/Basics.h"
 #include "ostrilo/Reader.h"
 #include "ostrilo/Speller.h"
+#include "ostrilo/Text.h"

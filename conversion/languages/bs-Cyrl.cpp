@@ -50,6 +50,7 @@ TLanguageData BosnianCyrillic() {
       Orders,
   };
   Data.Reader = {{}, {}, {}, &Spellings};
+  Data.DecimalMark = ',';
   TOrdinalGrammar Ordinals;
   Ordinals.NameStems = {
       {0, "нулт"},        {1, "прв"},          {2, "друг"},        {3, "трећ"},       {4, "четврт"},

@@ -73,6 +73,7 @@ TLanguageData Bosnian() {
   Data.Money = BosnianMoney(false);
   Data.DefaultCurrency = Currency::BAM;
   Data.Reader = BosnianLatinReader();
+  Data.DecimalMark = ',';
   Data.Ordinals = IjekavianLatinOrdinals({{3, "hiljadit"},
                                           {6, "milionit"},
                                           {9, "milijardit"},

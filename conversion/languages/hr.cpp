@@ -104,6 +104,7 @@ TLanguageData Croatian() {
   };
   Data.DefaultCurrency = Currency::EUR;
   Data.Reader = CroatianReader();
+  Data.DecimalMark = ',';
   Data.Ordinals = IjekavianLatinOrdinals({{3, "tisućit"},
                                           {6, "milijunt"},
                                           {9, "milijardit"},

@@ -56,6 +56,7 @@ TLanguageData SerbianCyrillic() {
       {},
   };
   Data.Reader = {{}, {}, {}, &Spellings};
+  Data.DecimalMark = ',';
   TOrdinalGrammar Ordinals;
   Ordinals.NameStems = {
       {0, "нулт"},        {1, "прв"},          {2, "друг"},        {3, "трећ"},       {4, "четврт"},

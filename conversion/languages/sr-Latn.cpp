@@ -79,6 +79,7 @@ TLanguageData SerbianLatin() {
       "minus"};
   Data.Money = SerbianLatinMoney();
   Data.Reader = SerbianLatinReader();
+  Data.DecimalMark = ',';
   Data.DefaultCurrency = Currency::RSD;
   TOrdinalGrammar Ordinals;
   Ordinals.NameStems = {

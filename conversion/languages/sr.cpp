@@ -42,6 +42,7 @@ TLanguageData HistoricSerbian(Language Lang, std::string_view Tag, TNumberLangua
   Data.Words = {HistoricSerbianNames(C, S), SerbianLatinOrders(), "zarez", "minus"};
   Data.Money = SerbianLatinMoney();
   Data.Reader = SerbianLatinReader();
+  Data.DecimalMark = ',';
   Data.DefaultCurrency = Currency::RSD;
   return Data;
 }

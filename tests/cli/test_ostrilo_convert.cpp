@@ -1167,6 +1167,75 @@ TEST(OstriloConvertText, SkipsTheBlanksThatTheLibrarySkips) {
 }
 
 // ---------------------------------------------------------------------------
+// text
+
+// Running text through the program: what the library's TextConverter gives
+// for the whole text, with every other byte as it was, from standard input
+// and from files.
+TEST(OstriloConvertText, ConvertsRunningTextAsTheLibraryDoes) {
+  const std::string Text =
+      "I paid twenty one dollars on the twenty first of May.\r\n"
+      "Twenty three. five thousand, six hundred; no one, \xff\xfe two\n"
+      "\n"
+      "3.5 kg, -2 degrees, A4, 2026-12-17 at 10:30, 21st and +381 11 123";
+  for (const char* Direction : {"--to-digits", "--to-words"}) {
+    const ostrilo::TextConverter Converter(ostrilo::Language::EnglishUS);
+    const std::string Wanted =
+        std::string(Direction) == "--to-digits" ? Converter.ToDigits(Text) : Converter.ToWords(Text);
+    const TResult R = Convert({"text", Direction}, Text);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out, Wanted) << Direction;
+  }
+  EXPECT_EQ(Convert({"text", "--to-digits"}, "Twenty three.\r\nfive thousand, six hundred").Out,
+            "23.\r\n5000, 600");
+  EXPECT_EQ(Convert({"text", "--to-words"}, "I paid 21 dollars on the 21st.\n").Out,
+            "I paid twenty one dollars on the twenty first.\n");
+  EXPECT_EQ(Convert({"text", "--to-digits", "--language", "sr-Latn"}, "dvadeset prvi put, jedan put\n").Out,
+            "21. put, jedan put\n");
+  EXPECT_EQ(Convert({"text", "--to-words", "--language", "sr-Latn"}, "3,5 kg, 21. decembar\n").Out,
+            "tri zarez pet kg, dvadeset prvi decembar\n");
+  EXPECT_EQ(Convert({"text", "--to-digits", "--threshold=10"}, "seven dogs and twenty one cats").Out,
+            "seven dogs and 21 cats");
+  const std::string NoNumbers = "Nothing to see\r\nhere, \xc3\x28 \xe2\x82 \xd0\xb8 one's own\n\n";
+  EXPECT_EQ(Convert({"text", "--to-digits"}, NoNumbers).Out, NoNumbers);
+  EXPECT_EQ(Convert({"text", "--to-words"}, NoNumbers).Out, NoNumbers);
+}
+
+TEST(OstriloConvertText, ReadsFilesInTurnAndReportsThoseItCannotOpen) {
+  char First[] = "/tmp/ostrilo-text-XXXXXX";
+  char Second[] = "/tmp/ostrilo-text-XXXXXX";
+  const int A = mkstemp(First);
+  const int B = mkstemp(Second);
+  ASSERT_GE(A, 0);
+  ASSERT_GE(B, 0);
+  ASSERT_EQ(write(A, "twenty\n", 7), 7);
+  ASSERT_EQ(write(B, "one hundred", 11), 11);
+  close(A);
+  close(B);
+  const TResult R = Convert({"text", "--to-digits", First, "/nonexistent/text", Second, "-"}, "two");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "20\n1002");
+  EXPECT_EQ(R.Err, "ostrilo-convert: text: /nonexistent/text: No such file or directory\n");
+  std::remove(First);
+  std::remove(Second);
+}
+
+// A line of several megabytes is converted in pieces that end after a blank
+// behind punctuation, so no number is cut; its output is that of the whole.
+TEST(OstriloConvertText, ConvertsALongLineInPiecesWithoutCuttingANumber) {
+  std::string Text;
+  std::string Wanted;
+  for (int I = 0; Text.size() < (std::size_t{3} << 20); ++I) {
+    Text += I % 7 == 0 ? "five thousand six hundred and twenty one sheep, " : "and some words here, ";
+    Wanted += I % 7 == 0 ? "5621 sheep, " : "and some words here, ";
+  }
+  const TResult R = Convert({"text", "--to-digits"}, Text);
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_TRUE(R.Out == Wanted) << R.Out.size() << " bytes, " << Wanted.size() << " wanted";
+}
+
+// ---------------------------------------------------------------------------
 // command line
 
 TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
@@ -1175,7 +1244,12 @@ TEST(OstriloConvertUsage, WrongCommandLinesExitWithTwoAndConvertNothing) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{}, "missing subcommand (roman, decimal, words, number, amount, ordinal or year)"},
+      {{}, "missing subcommand (roman, decimal, words, number, amount, ordinal, year or text)"},
+      {{"text", "-"}, "text needs --to-digits or --to-words"},
+      {{"text", "--to-words", "--to-digits"}, "--to-digits and --to-words cannot go together"},
+      {{"text", "--to-digits", "--threshold", "ten"}, "--threshold: 'ten' is not a valid integer value"},
+      {{"text", "--to-words", "--threshold"}, "option '--threshold' needs an argument"},
+      {{"words", "--to-words", "1"}, "unknown option '--to-words' of words"},
       {{"year", "--language", "sr", "1"},
        "no ordinals in the tables of sr (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs or "
        "bs-Cyrl)"},

@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Failure.h"
 #include "Spellers.h"
@@ -137,6 +139,71 @@ val ReadNumber(const std::string& Text, int Lang) {
       val::null());
 }
 
+// The converter of running text in a language with a threshold: the last
+// one asked for is kept, as calls in a row mostly ask for the same.
+const ostrilo::TextConverter& TextConverterFor(int Lang, double Threshold) {
+  static std::optional<ostrilo::TextConverter> Kept;
+  static int KeptLanguage = -1;
+  static double KeptThreshold = -1;
+  if (!Kept || KeptLanguage != Lang || KeptThreshold != Threshold) {
+    Kept.emplace(LanguageAt(Lang), ostrilo::TextOptions{static_cast<std::int64_t>(Threshold)});
+    KeptLanguage = Lang;
+    KeptThreshold = Threshold;
+  }
+  return *Kept;
+}
+
+std::string TextToDigits(const std::string& Text, int Lang, double Threshold) {
+  return Guarded([&] { return TextConverterFor(Lang, Threshold).ToDigits(Text); });
+}
+
+std::string TextToWords(const std::string& Text, int Lang) {
+  return Guarded([&] { return TextConverterFor(Lang, 0).ToWords(Text); });
+}
+
+// UTF-16 code units of the UTF-8 bytes Text[From, To): one for each
+// character, two for one beyond U+FFFF.
+double Utf16Units(std::string_view Text, std::size_t From, std::size_t To) {
+  double Units = 0;
+  for (std::size_t I = From; I < To; ++I) {
+    const auto Byte = static_cast<unsigned char>(Text[I]);
+    if ((Byte & 0xC0u) != 0x80u) Units += Byte >= 0xF0u ? 2 : 1;
+  }
+  return Units;
+}
+
+// [{ position, length, index, size, words, digits, value, ordinal }] of the
+// numbers in words (InWords) or in digits: position and length in the UTF-8
+// bytes of the text, index and size in its UTF-16 code units, as JavaScript
+// strings count them.
+val NumbersInText(const std::string& Text, int Lang, bool InWords, double Threshold) {
+  return Guarded(
+      [&] {
+        const ostrilo::TextConverter& Converter = TextConverterFor(Lang, InWords ? Threshold : 0);
+        const std::vector<ostrilo::TextNumber> Numbers =
+            InWords ? Converter.NumbersInWords(Text) : Converter.NumbersInDigits(Text);
+        val Result = val::array();
+        std::size_t Byte = 0;
+        double Index = 0;
+        for (const ostrilo::TextNumber& Number : Numbers) {
+          Index += Utf16Units(Text, Byte, Number.Position);
+          Byte = Number.Position;
+          val Found = val::object();
+          Found.set("position", static_cast<double>(Number.Position));
+          Found.set("length", static_cast<double>(Number.Length));
+          Found.set("index", Index);
+          Found.set("size", Utf16Units(Text, Number.Position, Number.Position + Number.Length));
+          Found.set("words", Number.Words);
+          Found.set("digits", Number.Digits);
+          Found.set("value", Number.Value);
+          Found.set("ordinal", Number.Ordinal);
+          Result.call<void>("push", Found);
+        }
+        return Result;
+      },
+      val::null());
+}
+
 // The tags of the languages, in the library's order.
 val Languages() {
   val Tags = val::array();
@@ -178,6 +245,9 @@ EMSCRIPTEN_BINDINGS(ostrilo) {
   emscripten::function("ordinal", &Ordinal);
   emscripten::function("year", &Year);
   emscripten::function("readNumber", &ReadNumber);
+  emscripten::function("textToDigits", &TextToDigits);
+  emscripten::function("textToWords", &TextToWords);
+  emscripten::function("numbersInText", &NumbersInText);
   emscripten::function("languages", &Languages);
   emscripten::function("languageIndex", &LanguageIndex);
   emscripten::function("currencies", &Currencies);

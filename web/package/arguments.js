@@ -29,3 +29,10 @@ export function numberText(value) {
 export function nameText(name, value, fallback) {
   return value === undefined || value === null ? fallback : text(name, value);
 }
+
+// A whole number from 0 (a threshold), 0 where none is given.
+export function count(name, value) {
+  if (value === undefined || value === null) return 0;
+  if (!Number.isSafeInteger(value) || value < 0) throw new TypeError(`${name} must be a whole number from 0`);
+  return value;
+}

@@ -57,6 +57,30 @@ export interface ReadResult {
   canonical: string;
 }
 
+export interface TextOptions {
+  /** Default 'en-US'. */
+  language?: Language;
+  /** textToDigits leaves a number below it written as one word ("seven" for 10); default 0. */
+  threshold?: number;
+}
+
+/** A number found in running text. */
+export interface TextNumber {
+  /** Where it begins and how long it is, in the bytes of the text in UTF-8. */
+  position: number;
+  length: number;
+  /** The same in UTF-16 code units, as the text's string counts them: text.slice(index, index + size). */
+  index: number;
+  size: number;
+  /** The number in words: as the text has it for numbersInWords, as textToWords writes it for numbersInDigits. */
+  words: string;
+  /** The number in digits ("21", "21st", "21.", "-3.5"): as textToDigits writes it, or as the text has it. */
+  digits: string;
+  /** Its value in decimal digits, an ordinal's without the marker. */
+  value: string;
+  ordinal: boolean;
+}
+
 /**
  * A failure of the library, with the message ostrilo-convert prints for the
  * same input (a number given as a number or a bigint is that input as String()
@@ -93,6 +117,14 @@ export interface Ostrilo {
   year(number: number | bigint | string, options?: YearOptions): string;
   /** The number that words say (a year in pairs of digits too). Throws OstriloError with word and position. */
   readNumber(words: string, options?: { language?: Language }): ReadResult;
+  /** Running text with the longest runs of words that read as one number in digits ("Twenty three." is "23."), every other character as it was. */
+  textToDigits(text: string, options?: TextOptions): string;
+  /** Running text with its numbers in digits in words, but digits in words, codes, dates and times ("A4", "10:30"). */
+  textToWords(text: string, options?: { language?: Language }): string;
+  /** The numbers textToDigits converts, in order. */
+  numbersInWords(text: string, options?: TextOptions): TextNumber[];
+  /** The numbers textToWords converts, in order. */
+  numbersInDigits(text: string, options?: { language?: Language }): TextNumber[];
   /** The currencies a language has words for, its default first. */
   currencies(language?: Language): CurrencyCode[];
   /** Whether ordinal speaks the language. */

@@ -3,7 +3,7 @@
 // same name (binding/Surface.cpp) and throws the failure it kept. Words of a
 // language's own options take the quick way (quick.js). A new call is a
 // method here over the binding's function.
-import { flag, nameText, numberText, optionalText, text } from './arguments.js';
+import { count, flag, nameText, numberText, optionalText, text } from './arguments.js';
 import { OstriloError } from './failure.js';
 import { QuickWords } from './quick.js';
 
@@ -128,6 +128,33 @@ export class Ostrilo {
 
   readNumber(words, options = {}) {
     return this.#unwrap(this.#wasm.readNumber(text('words', words), this.#languageIndex(options)));
+  }
+
+  // Running text with its numbers in words as digits ("twenty first" is
+  // "21st"), every other character as it was.
+  textToDigits(input, options = {}) {
+    const language = this.#languageIndex(options);
+    const threshold = count('threshold', options.threshold);
+    return this.#unwrap(this.#wasm.textToDigits(text('text', input), language, threshold));
+  }
+
+  // Running text with its numbers in digits as words.
+  textToWords(input, options = {}) {
+    const language = this.#languageIndex(options);
+    return this.#unwrap(this.#wasm.textToWords(text('text', input), language));
+  }
+
+  // The numbers that textToDigits converts, and those that textToWords
+  // converts, each with its place.
+  numbersInWords(input, options = {}) {
+    const language = this.#languageIndex(options);
+    const threshold = count('threshold', options.threshold);
+    return Array.from(this.#unwrap(this.#wasm.numbersInText(text('text', input), language, true, threshold)));
+  }
+
+  numbersInDigits(input, options = {}) {
+    const language = this.#languageIndex(options);
+    return Array.from(this.#unwrap(this.#wasm.numbersInText(text('text', input), language, false, 0)));
   }
 
   currencies(language = 'en-US') {

@@ -2,9 +2,10 @@
 // same messages for the same input, and no memory kept by a call.
 import assert from 'node:assert/strict';
 import { describe, it, before } from 'node:test';
+import { spawnSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 
-import { convertAll, convertLines, convertOne, outcome, sampleNumbers, webDir } from './native.mjs';
+import { convertAll, convertLines, convertOne, convertPath, outcome, sampleNumbers, webDir } from './native.mjs';
 
 const { load, OstriloError } = await import(pathToFileURL(`${webDir}/stage/index.js`).href);
 const languages = ['en-US', 'en-GB', 'sr', 'sr-1250', 'sr-Latn', 'sr-Cyrl', 'hr', 'bs', 'bs-Cyrl'];
@@ -187,6 +188,44 @@ describe('readNumber', () => {
       );
     }
     assert.equal(o.readNumber('two hundred and fifty-three', { language: 'en-GB' }).decimal, '253');
+  });
+});
+
+describe('text', () => {
+  const sample =
+    'I paid twenty one dollars on the twenty first of May.\r\nTwenty three. No one, a dog; 3.5 kg, -2, 21st, A4, 10:30\n' +
+    'dvadeset prvi put, jedan — 21. decembar, 3,5 kg; двадесет три, «пет» 😀 seven two five\n';
+
+  it('converts as ostrilo-convert text does, in each language and both ways', () => {
+    for (const language of languages) {
+      for (const [direction, call] of [
+        ['--to-digits', (t) => o.textToDigits(t, { language })],
+        ['--to-words', (t) => o.textToWords(t, { language })],
+      ]) {
+        const native = spawnSync(convertPath, ['text', direction, '--language', language], { input: sample, encoding: 'utf8' });
+        assert.equal(native.status, 0);
+        assert.equal(call(sample), native.stdout, `${language} ${direction}`);
+      }
+    }
+    assert.equal(o.textToDigits('Twenty three. the sixth one'), '23. the sixth one');
+    assert.equal(o.textToDigits('seven and twenty one', { threshold: 10 }), 'seven and 21');
+    assert.equal(o.textToWords('3,5 kg', { language: 'sr-Latn' }), 'tri zarez pet kg');
+  });
+
+  it('gives the numbers found with their places in bytes and in the string', () => {
+    const t = 'Ćao 😀 twenty first, x';
+    const [n, ...rest] = o.numbersInWords(t);
+    assert.equal(rest.length, 0);
+    assert.equal(t.slice(n.index, n.index + n.size), 'twenty first');
+    assert.equal(Buffer.from(t).subarray(n.position, n.position + n.length).toString(), 'twenty first');
+    assert.deepEqual([n.words, n.digits, n.value, n.ordinal], ['twenty first', '21st', '21', true]);
+    const [d] = o.numbersInDigits('Ćao -3.5');
+    assert.deepEqual([d.words, d.digits, d.value, d.index, d.size, d.position], ['minus three point five', '-3.5', '-3.5', 4, 4, 5]);
+    assert.deepEqual(o.numbersInWords('seven', { threshold: 10 }), []);
+    assert.throws(() => o.textToDigits('x', { threshold: -1 }), TypeError);
+    assert.throws(() => o.textToDigits('x', { threshold: 1.5 }), TypeError);
+    assert.throws(() => o.textToWords(5), TypeError);
+    assert.throws(() => o.textToWords('5', { language: 'de' }), OstriloError);
   });
 });
 
