@@ -138,7 +138,10 @@ void TDigitsScanner::Scan(std::string_view Text, std::vector<TDigitsFound>& Foun
         Leave = true;
       if ((Next == '.' || Next == ',') && DigitAt(End + 1)) Leave = true;
     }
-    if (BlanksThenDigit(Start == 0 ? Text.size() : Start - 1, -1) || BlanksThenDigit(End, 1)) Leave = true;
+    // Groups of digits with only blanks between them ("+381 11 123") are one
+    // code; an ordinal's marker already sets a number apart ("1st 2nd 3rd").
+    if (!Ordinal && (BlanksThenDigit(Start == 0 ? Text.size() : Start - 1, -1) || BlanksThenDigit(End, 1)))
+      Leave = true;
     At = End;
     if (Leave) {
       while (At < Text.size() && (IsAsciiDigit(Text[At]) || WordCharAt(Text, At))) ++At;

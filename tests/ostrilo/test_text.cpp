@@ -82,6 +82,7 @@ TEST(OstriloText, ToWordsLeavesCodesDatesAndGroups) {
       {Language::EnglishUS, "the 21st of May, the 2ND, the 13th",
        "the twenty first of May, the second, the thirteenth"},
       {Language::EnglishUS, "the 21th and 13rd", "the 21th and 13rd"},
+      {Language::EnglishUS, "1st 2nd 3rd 4th", "first second third fourth"},
       {Language::EnglishUS, "It costs 5.", "It costs five."},
       {Language::EnglishUS, "3.5 kg and 0.25", "three point five kg and zero point two five"},
       {Language::EnglishUS,
