@@ -58,6 +58,8 @@ struct TOptionEntry {
 
 // Every option, in the order the help lists them.
 std::span<const TOptionEntry> OptionTable();
+// Whether Subcommand takes Option.
+bool Takes(const TOptionEntry& Option, TSubcommand Subcommand);
 
 // Reads argv[1..]; raises EUsageError.
 TArguments ParseArguments(const std::vector<std::string>& Args);
