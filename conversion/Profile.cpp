@@ -9,6 +9,7 @@
 #include "conversion/NumberConvert.h"
 #include "conversion/Windows1250.h"
 #include "conversion/languages/Languages.h"
+#include "conversion/reader/WordTable.h"
 
 namespace ostrilo::detail {
 
@@ -84,6 +85,18 @@ const std::shared_ptr<const TTables>& TProfile::Tables() const {
 const std::shared_ptr<const TTables>& TProfile::EncodedTables() const {
   MakeTables();
   return FEncodedTables;
+}
+
+const std::shared_ptr<const reader::TWordTable>& TProfile::ReaderTable() const {
+  std::call_once(FReaderMade, [this] {
+    const std::shared_ptr<const TTables>& Made = Tables();
+    const std::optional<TOrdinalSpeller> Ordinals =
+        HasOrdinals() ? std::optional<TOrdinalSpeller>(std::in_place, *this, " ", false) : std::nullopt;
+    FReaderTable = std::make_shared<const reader::TWordTable>(Made->Names, Made->Orders, Data.Words.MinusName,
+                                                              Data.Words.DecimalSeparator, Data.Reader,
+                                                              Ordinals ? &*Ordinals : nullptr);
+  });
+  return FReaderTable;
 }
 
 const TMoneyWords* TProfile::Money(Currency Code) const noexcept {

@@ -27,6 +27,10 @@ class TNumberToText;
 
 namespace ostrilo::detail {
 
+namespace reader {
+class TWordTable;
+}
+
 // A language's words for TNumberToText: the two tables and the words that a
 // built-in language sets together with them.
 struct TNumberVocabulary {
@@ -154,9 +158,14 @@ struct TProfile {
   // The tables in the bytes of Encoding, as the historic component holds
   // them; the same as Tables for UTF-8.
   const std::shared_ptr<const TTables>& EncodedTables() const;
+  // Every word a reader of the language takes (the reader's words and the
+  // ordinals with the tables'), made once for all its readers.
+  const std::shared_ptr<const reader::TWordTable>& ReaderTable() const;
 
  private:
   mutable std::once_flag FMade;
+  mutable std::once_flag FReaderMade;
+  mutable std::shared_ptr<const reader::TWordTable> FReaderTable;
   mutable std::shared_ptr<const TTables> FTables;
   mutable std::shared_ptr<const TTables> FEncodedTables;
 

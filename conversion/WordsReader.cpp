@@ -5,6 +5,7 @@
 
 #include "conversion/NumberConvert.h"
 #include "conversion/Profile.h"
+#include "conversion/internal/Speaker.h"
 #include "conversion/reader/Grammar.h"
 #include "conversion/reader/Tokenizer.h"
 #include "conversion/reader/YearPairs.h"
@@ -59,11 +60,11 @@ std::string DecimalText(const TReadNumber& Number) {
 TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
                            std::string DecimalSeparator, const ostrilo::detail::reader::TReaderWords& Extra,
                            const TOrdinalSpeller* Ordinals)
-    : FNames(std::move(Names)),
-      FOrders(std::move(Orders)),
+    : FTables(std::make_shared<const TTables>(std::move(Names), std::move(Orders), nullptr)),
       FMinusName(std::move(MinusName)),
       FDecimalSeparator(std::move(DecimalSeparator)),
-      FTable(FNames, FOrders, FMinusName, FDecimalSeparator, Extra, Ordinals) {}
+      FTable(std::make_shared<const reader::TWordTable>(FTables->Names, FTables->Orders, FMinusName,
+                                                        FDecimalSeparator, Extra, Ordinals)) {}
 
 TWordsReader::TWordsReader(const TNumberToText& Words)
     : TWordsReader(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
@@ -71,17 +72,25 @@ TWordsReader::TWordsReader(const TNumberToText& Words)
                    PointerTo(OrdinalsOf(ProfileHolding(Words), Words))) {}
 
 TWordsReader::TWordsReader(const TProfile& Profile)
-    : TWordsReader(
-          Profile.Tables()->Names, Profile.Tables()->Orders, Profile.Data.Words.MinusName,
-          Profile.Data.Words.DecimalSeparator, Profile.Data.Reader,
-          PointerTo(Profile.HasOrdinals() ? std::optional<TOrdinalSpeller>(std::in_place, Profile, " ", false)
-                                          : std::nullopt)) {
+    : FTables(Profile.Tables()),
+      FMinusName(Profile.Data.Words.MinusName),
+      FDecimalSeparator(Profile.Data.Words.DecimalSeparator),
+      FTable(Profile.ReaderTable()) {
   if (Profile.Data.Years && Profile.Data.Years->Pairs) FYearPairs = &*Profile.Data.Years;
 }
 
+const TNumberNames& TWordsReader::Names() const noexcept {
+  return FTables->Names;
+}
+
+const TNumberOrders& TWordsReader::Orders() const noexcept {
+  return FTables->Orders;
+}
+
 TReadNumber TWordsReader::Read(std::string_view Text) const {
+  const reader::TWordTable& Table = *FTable;
   const auto ReadWith = [&](reader::TTokenizer& Words) {
-    reader::TGrammar Grammar(FTable);
+    reader::TGrammar Grammar(Table);
     reader::TToken Word;
     while (Words.Next(Word)) Grammar.Take(Word);
     return Grammar.Finish();
@@ -90,29 +99,31 @@ TReadNumber TWordsReader::Read(std::string_view Text) const {
     // A last word that is a cardinal of the tables and an ordinal ("šesto":
     // 600, or the neuter of sixth) is the cardinal where the words before it
     // allow that, else the ordinal.
-    if (FTable.AnyCardinalFirst()) {
-      reader::TTokenizer Words(FTable, Text, true);
+    if (Table.AnyCardinalFirst()) {
+      reader::TTokenizer Words(Table, Text, true);
       try {
         return ReadWith(Words);
       } catch (const EWordsError&) {
         if (!Words.TookCardinalLast()) throw;
       }
     }
-    reader::TTokenizer Words(FTable, Text);
+    reader::TTokenizer Words(Table, Text);
     return ReadWith(Words);
   } catch (const EWordsError&) {
     // Words that are no cardinal may be a year said in pairs; if not, the
     // cardinal's fault stands.
     TReadNumber Year;
-    if (FYearPairs && reader::ReadYearPairs(FTable, *FYearPairs, Text, Year)) return Year;
+    if (FYearPairs && reader::ReadYearPairs(Table, *FYearPairs, Text, Year)) return Year;
     throw;
   }
 }
 
 std::string TWordsReader::CanonicalText(const TReadNumber& Number) const {
   const int64_t IntegerPart = Number.Negative ? -Number.IntegerPart : Number.IntegerPart;
-  std::string Text = NumberToText(FNames, FOrders, FMinusName, IntegerPart, FDecimalSeparator,
-                                  Number.FractionDigits, Number.FractionZeros, " ", false);
+  static const std::string Blank = " ";
+  std::string Text =
+      Speak({FTables->Names, FTables->Orders, FTables->Index, Blank, FMinusName, FDecimalSeparator, false},
+            {IntegerPart, Number.FractionDigits, Number.FractionZeros, false});
   // As Text reads it: the minus of a number between -1 and 0 comes in front
   // of the zero.
   if (Number.Negative && Number.IntegerPart == 0 && Number.FractionDigits != 0 && !FMinusName.empty())

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class TNumberToText;
 namespace ostrilo::detail {
 
 struct TProfile;
+struct TTables;
 struct TYearGrammar;
 
 // A number as words say it, split as NumberToText takes it. An ordinal
@@ -158,19 +160,21 @@ class TWordsReader {
   // between two words and IgnoreOne off: for an ordinal, its cardinal.
   std::string CanonicalText(const TReadNumber& Number) const;
 
-  const TNumberNames& Names() const noexcept { return FNames; }
-  const TNumberOrders& Orders() const noexcept { return FOrders; }
+  const TNumberNames& Names() const noexcept;
+  const TNumberOrders& Orders() const noexcept;
   // Every word the reader takes, to look a single word up.
-  const reader::TWordTable& Table() const noexcept { return FTable; }
+  const reader::TWordTable& Table() const noexcept { return *FTable; }
 
  private:
-  TNumberNames FNames;
-  TNumberOrders FOrders;
+  // The names and orders with their index; a profile's are shared with
+  // everything else that speaks its language.
+  std::shared_ptr<const TTables> FTables;
   std::string FMinusName;
   std::string FDecimalSeparator;
   // Every word the reader takes; Read splits a text into them
-  // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h).
-  reader::TWordTable FTable;
+  // (reader/Tokenizer.h) and makes a number of them (reader/Grammar.h). A
+  // profile makes its own once for all its readers.
+  std::shared_ptr<const reader::TWordTable> FTable;
   // The profile's years, where it says them in pairs; nullptr for none.
   const TYearGrammar* FYearPairs = nullptr;
 };
