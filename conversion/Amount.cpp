@@ -220,10 +220,10 @@ TAmount ReadAmount(const std::string& S) {
 
 std::string AmountToText(const TNumberToText& Words, const TMoneyWords& Money, const TAmount& Amount,
                          TAmountStyle Style) {
-  const TNumberTablesIndex Index(Words.Names(), Words.Orders(), false);
-  return Say(
-      {Words.Names(), Words.Orders(), Index, Words.Separator(), Words.MinusName(), Words.IgnoreOne(), Money},
-      Amount, Style);
+  const TTables& Tables = *Words.Tables();
+  return Say({Tables.Names, Tables.Orders, Tables.Index, Words.Separator(), Words.MinusName(),
+              Words.IgnoreOne(), Money},
+             Amount, Style);
 }
 
 // The speller's tables, shared, and its settings.

@@ -122,6 +122,7 @@ class TNumberToText : public TComponent {
   const TNumberOrders& Orders() const noexcept;
   void SetOrders(TNumberOrders Value);
   // Both tables at once, with their lookups, shared with their other users.
+  const std::shared_ptr<const ostrilo::detail::TTables>& Tables() const noexcept { return FTables; }
   void SetTables(std::shared_ptr<const ostrilo::detail::TTables> Value) noexcept {
     FTables = std::move(Value);
   }

@@ -153,7 +153,7 @@ TOrdinalSpeller::TOrdinalSpeller(const TProfile& Profile, std::string Separator,
 TOrdinalSpeller::TOrdinalSpeller(const TNumberToText& Words, ostrilo::Language Lang) {
   const TProfile& Profile = ostrilo::detail::ProfileOf(Lang);
   const bool Holds = Words.Names() == Profile.Data.Words.Names && Words.Orders() == Profile.Data.Words.Orders;
-  auto Data = std::make_shared<TData>(std::make_shared<const TTables>(Words.Names(), Words.Orders(), nullptr),
+  auto Data = std::make_shared<TData>(Words.Tables(),
                                       Holds && Profile.HasOrdinals() ? &*Profile.Data.Ordinals : nullptr,
                                       Words.Separator(), Words.IgnoreOne());
   if (Data->Grammar) {

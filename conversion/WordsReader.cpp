@@ -57,17 +57,23 @@ std::string DecimalText(const TReadNumber& Number) {
   return Text;
 }
 
-TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
-                           std::string DecimalSeparator, const ostrilo::detail::reader::TReaderWords& Extra,
+TWordsReader::TWordsReader(std::shared_ptr<const TTables> Tables, std::string MinusName,
+                           std::string DecimalSeparator, const reader::TReaderWords& Extra,
                            const TOrdinalSpeller* Ordinals)
-    : FTables(std::make_shared<const TTables>(std::move(Names), std::move(Orders), nullptr)),
+    : FTables(std::move(Tables)),
       FMinusName(std::move(MinusName)),
       FDecimalSeparator(std::move(DecimalSeparator)),
       FTable(std::make_shared<const reader::TWordTable>(FTables->Names, FTables->Orders, FMinusName,
                                                         FDecimalSeparator, Extra, Ordinals)) {}
 
+TWordsReader::TWordsReader(TNumberNames Names, TNumberOrders Orders, std::string MinusName,
+                           std::string DecimalSeparator, const reader::TReaderWords& Extra,
+                           const TOrdinalSpeller* Ordinals)
+    : TWordsReader(std::make_shared<const TTables>(std::move(Names), std::move(Orders), nullptr),
+                   std::move(MinusName), std::move(DecimalSeparator), Extra, Ordinals) {}
+
 TWordsReader::TWordsReader(const TNumberToText& Words)
-    : TWordsReader(Words.Names(), Words.Orders(), Words.MinusName(), Words.DecimalSeparator(),
+    : TWordsReader(Words.Tables(), Words.MinusName(), Words.DecimalSeparator(),
                    ReaderWordsOf(ProfileHolding(Words)),
                    PointerTo(OrdinalsOf(ProfileHolding(Words), Words))) {}
 

@@ -166,6 +166,9 @@ class TWordsReader {
   const reader::TWordTable& Table() const noexcept { return *FTable; }
 
  private:
+  TWordsReader(std::shared_ptr<const TTables> Tables, std::string MinusName, std::string DecimalSeparator,
+               const reader::TReaderWords& Extra, const TOrdinalSpeller* Ordinals);
+
   // The names and orders with their index; a profile's are shared with
   // everything else that speaks its language.
   std::shared_ptr<const TTables> FTables;
