@@ -1,6 +1,6 @@
 // The page over the library: a number view that steps through 1..1000, the
-// quick query of Roman numerals, and numbers, amounts, years and number words
-// in the chosen language.
+// quick query of Roman numerals, numbers, amounts, years and number words in
+// the chosen language, and the numbers inside a text turned either way.
 import { load } from './ostrilo/index.js';
 
 const byId = (id) => document.getElementById(id);
@@ -206,11 +206,43 @@ function wordsSection(o) {
   for (const task of tasks) byId(task[0]).addEventListener('input', () => run(task));
 }
 
+// Numbers inside running text, in the language chosen under Words: the
+// text is taken as it stands, blanks and line ends included.
+function textSection(o) {
+  const language = byId('language');
+  const field = byId('text');
+  const toDigits = byId('to-digits');
+  const threshold = byId('threshold');
+  const result = byId('text-result');
+
+  const run = () => {
+    byId('text-language').textContent = language.value;
+    byId('threshold-field').hidden = !toDigits.checked;
+    const below = threshold.value.trim();
+    explain(field, null);
+    explain(threshold, null);
+    try {
+      result.value = toDigits.checked
+        ? o.textToDigits(field.value, { language: language.value, threshold: below === '' ? undefined : Number(below) })
+        : o.textToWords(field.value, { language: language.value });
+    } catch (error) {
+      result.value = '';
+      // The text is a string and the language one of the library's own, so
+      // only the threshold can be of a kind the package refuses.
+      explain(error instanceof TypeError ? threshold : field, error.message);
+    }
+  };
+  for (const id of ['text', 'threshold', 'to-digits', 'to-words']) byId(id).addEventListener('input', run);
+  language.addEventListener('change', run);
+  run();
+}
+
 try {
   const o = await load();
   numberView(o);
   quickQuery(o);
   wordsSection(o);
+  textSection(o);
   byId('loading').textContent = '';
   document.body.classList.add('ready');
 } catch (error) {

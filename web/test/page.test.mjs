@@ -272,6 +272,66 @@ describe('page', () => {
     await context.close();
   });
 
+  it('turns the numbers inside a text either way, keeping its line ends', async () => {
+    const { context, page, problems } = await open();
+    const text = page.getByLabel('Text', { exact: true });
+    const threshold = page.getByLabel('Threshold');
+    const result = page.locator('#text-result');
+    assert.equal(await result.getAttribute('aria-live'), 'polite');
+
+    await text.fill('I paid twenty one dollars.');
+    assert.equal(await result.textContent(), 'I paid 21 dollars.');
+    // Blanks and empty lines stay as they were, and are shown as lines.
+    await text.fill('  Twenty three.\n\nseven and twenty one\n');
+    assert.equal(await result.textContent(), '  23.\n\n7 and 21\n');
+    assert.ok((await result.boundingBox()).height > 3 * 16, 'three lines shown apart');
+    await threshold.fill('10');
+    assert.equal(await result.textContent(), '  23.\n\nseven and 21\n');
+
+    // A threshold the package refuses: its message beside the field, no text.
+    let refusal;
+    try {
+      o.textToDigits('', { threshold: 1.5 });
+    } catch (error) {
+      refusal = error.message;
+    }
+    await threshold.fill('1.5');
+    assert.equal(await page.locator('#threshold-error').textContent(), refusal);
+    assert.equal(await threshold.getAttribute('aria-invalid'), 'true');
+    assert.equal(await result.textContent(), '');
+
+    // From the text, Tab reaches the choice and an arrow turns it to words,
+    // which has no threshold; the language is the Words section's.
+    await text.fill('Paid 21 dinar.\n3,5 kg\n');
+    await text.focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'to-digits');
+    await page.keyboard.press('ArrowRight');
+    assert.ok(await page.getByLabel('To words').isChecked());
+    assert.equal(await threshold.isVisible(), false);
+    const english = o.textToWords('Paid 21 dinar.\n3,5 kg\n', { language: 'en-GB' });
+    assert.equal(await result.textContent(), english);
+    await page.getByLabel('Language', { exact: true }).selectOption('sr-Latn');
+    const serbian = o.textToWords('Paid 21 dinar.\n3,5 kg\n', { language: 'sr-Latn' });
+    assert.notEqual(serbian, english);
+    assert.equal(await result.textContent(), serbian);
+    assert.equal(await page.locator('#text-language').textContent(), 'sr-Latn');
+
+    // Back to digits: the threshold returns with its refusal, and Tab goes on to it.
+    await page.getByLabel('To words').focus();
+    await page.keyboard.press('ArrowLeft');
+    assert.ok(await page.getByLabel('To digits').isChecked());
+    assert.ok(await threshold.isVisible());
+    assert.equal(await page.locator('#threshold-error').textContent(), refusal);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'threshold');
+    await threshold.fill('');
+    await text.fill(serbian);
+    assert.equal(await result.textContent(), 'Paid 21 dinar.\n3,5 kg\n');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   it('follows the dark scheme and fits a 360 px screen', async () => {
     for (const [name, options] of [
       ['light-360', { viewport: { width: 360, height: 800 }, colorScheme: 'light' }],
@@ -282,6 +342,8 @@ describe('page', () => {
       await page.getByLabel('Decimal number', { exact: true }).fill('0');
       await page.getByLabel('Number words').fill('two hundred fish');
       await page.getByLabel('Amount', { exact: true }).fill('1234.56');
+      await page.getByLabel('Text', { exact: true }).fill('On the twenty first of June,\nsome 1234567 people came.');
+      await page.getByLabel('Threshold').fill('x');
       const layout = await page.evaluate(() => ({
         scrollWidth: document.documentElement.scrollWidth,
         background: getComputedStyle(document.body).backgroundColor,
