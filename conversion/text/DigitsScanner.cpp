@@ -13,8 +13,11 @@ constexpr uint32_t NoChar = 0xFFFFFFFFu;
 bool IsAsciiDigit(char C) {
   return C >= '0' && C <= '9';
 }
+bool IsAsciiLetter(char C) {
+  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
 bool IsAsciiAlnum(char C) {
-  return IsAsciiDigit(C) || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+  return IsAsciiDigit(C) || IsAsciiLetter(C);
 }
 
 // The code point that ends right before At; NoChar where none does.
@@ -112,8 +115,8 @@ void TDigitsScanner::Scan(std::string_view Text, std::vector<TDigitsFound>& Foun
       if (!Marker.empty() && Text.size() - At >= Marker.size()) {
         bool Same = true;
         for (std::size_t K = 0; K < Marker.size(); ++K)
-          Same = Same && (Text[At + K] | 0x20) == (Marker[K] | 0x20) &&
-                 IsAsciiAlnum(Marker[K]) == IsAsciiAlnum(Text[At + K]);
+          Same = Same && (IsAsciiLetter(Marker[K]) ? (Text[At + K] | 0x20) == (Marker[K] | 0x20)
+                                                   : Text[At + K] == Marker[K]);
         const std::size_t After = At + Marker.size();
         if (Same && IsAsciiAlnum(Marker[0])) {
           Ordinal = !WordCharAt(Text, After);

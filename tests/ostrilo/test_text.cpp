@@ -103,6 +103,7 @@ TEST(OstriloText, ToWordsLeavesCodesDatesAndGroups) {
       {Language::SerbianLatin, "3,5 kg", "tri zarez pet kg"},
       {Language::SerbianLatin, "3.5 i 1.000", "3.5 i 1.000"},
       {Language::SerbianLatin, "21. decembar", "dvadeset prvi decembar"},
+      {Language::SerbianLatin, "21\x0e decembar, 21N decembar", "dvadeset jedan\x0e decembar, 21N decembar"},
       {Language::SerbianLatin, "Imam 21. Ti imaš 3.", "Imam dvadeset jedan. Ti imaš tri."},
       {Language::SerbianCyrillic, "21. мај и 2 дана", "двадесет први мај и два дана"},
       {Language::Serbian, "21. decembar", "dvadeset jedan. decembar"},
