@@ -52,7 +52,12 @@ bool NextWord(std::string_view Text, std::size_t& At, TWord& Word, const reader:
   Word.End = At;
   reader::TTokenizer Tokens(Table, Text.substr(Word.Begin, Word.End - Word.Begin));
   reader::TToken Token{};
-  Word.Entry = Tokens.Next(Token) ? Token.Entry : nullptr;
+  try {
+    Word.Entry = Tokens.Next(Token) ? Token.Entry : nullptr;
+  } catch (const EWordsError&) {
+    // Characters the reader takes for blanks alone are no number word.
+    Word.Entry = nullptr;
+  }
   return true;
 }
 
@@ -147,6 +152,7 @@ bool IsWordChar(uint32_t Code) {
   if (Code < 0x80u) return IsAsciiAlnum(static_cast<char>(Code));
   if (Code == NoChar) return false;
   if (Code < 0xC0u || Code == 0xD7u || Code == 0xF7u) return false;  // Latin-1 signs and punctuation
+  if (Code == 0x1680u) return false;                                 // the Ogham space mark, a blank
   if (Code < 0x2000u) return true;                                   // letters and marks up to Greek extended
   if (Code < 0x2C00u) return false;                                  // punctuation, symbols, arrows
   if (Code >= 0x2E00u && Code < 0x2E80u) return false;

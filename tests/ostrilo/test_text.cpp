@@ -48,6 +48,7 @@ TEST(OstriloText, ToDigitsTakesTheLongestRunThatReadsAsOneNumber) {
       {Language::EnglishUS, "twenty\none", "20\none"},
       {Language::EnglishUS, "twenty one\r\nthirty two\r\n", "21\r\n32\r\n"},
       {Language::EnglishUS, "twenty \xff one", "20 \xff one"},
+      {Language::EnglishUS, "twenty\xe1\x9a\x80one and \xe1\x9a\x80", "21 and \xe1\x9a\x80"},
       {Language::EnglishUS, "twenty\xe2\x80\x93one and twenty -- one", "21 and 20 -- one"},
       {Language::EnglishUS, "dvadeset prvi, двадесет", "dvadeset prvi, двадесет"},
       {Language::SerbianLatin, "dvadeset prvi", "21."},
