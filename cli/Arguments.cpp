@@ -53,8 +53,7 @@ const std::vector<TOptionEntry> Options = {
      "en-US, GBP for en-GB, RSD for Serbian, EUR for hr, BAM\n"
      "for Bosnian)",
      [](TArguments& A, const std::string& Value) {
-       if (!ostrilo::ParseCurrency(Value))
-         throw EUsageError("unknown currency " + QuoteForMessage(Value) + " (USD, EUR, GBP, RSD or BAM)");
+       (void)Usage([&] { return ostrilo::CurrencyNamed(Value); });
        A.CurrencyCode = Value;
      }},
     {"--style",

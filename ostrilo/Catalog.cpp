@@ -98,13 +98,10 @@ Currency DefaultCurrency(Language Lang) noexcept {
 
 Currency AmountCurrency(Language Lang, std::string_view Code) {
   if (Code.empty()) return DefaultCurrency(Lang);
-  const auto Found = ParseCurrency(Code);
-  if (!Found)
-    throw OptionError("unknown currency " + QuoteForMessage(Code) + " (USD, EUR, GBP, RSD or BAM)",
-                      "currency");
+  const Currency Found = CurrencyNamed(Code);
   const auto Known = Currencies(Lang);
   for (const Currency C : Known)
-    if (C == *Found) return C;
+    if (C == Found) return C;
   throw OptionError("no words for the currency " + std::string(Code) + " in " +
                         std::string(LanguageTag(Lang)) + " (" + ListOf(Known, CurrencyCode) + ")",
                     "currency");
@@ -127,6 +124,13 @@ Language LanguageNamed(std::string_view Tag) {
   if (const auto Found = ParseLanguage(Tag)) return *Found;
   throw OptionError(
       "unknown language " + QuoteForMessage(Tag) + " (" + ListOf(Languages(), LanguageTag) + ")", "language");
+}
+
+Currency CurrencyNamed(std::string_view Code) {
+  if (const auto Found = ParseCurrency(Code)) return *Found;
+  throw OptionError("unknown currency " + QuoteForMessage(Code) + " (" +
+                        ListOf(CurrencyTable, [](const CurrencyEntry& Entry) { return Entry.Name; }) + ")",
+                    "currency");
 }
 
 AmountStyle AmountStyleNamed(std::string_view Name) {

@@ -51,6 +51,7 @@ enum class Gender { Masculine, Feminine, Neuter };
 [[nodiscard]] Language LanguageNamed(std::string_view Tag);         // as LanguageTag writes it
 [[nodiscard]] AmountStyle AmountStyleNamed(std::string_view Name);  // "words", "cheque"
 [[nodiscard]] Gender GenderNamed(std::string_view Name);            // "masculine", "feminine", "neuter"
+[[nodiscard]] Currency CurrencyNamed(std::string_view Code);        // as CurrencyCode writes it
 // Lang, where HasOrdinals; OptionError for "language" elsewhere.
 [[nodiscard]] Language OrdinalLanguage(Language Lang);
 

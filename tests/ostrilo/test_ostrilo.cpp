@@ -712,6 +712,7 @@ TEST(OstriloSettings, NamesAsTheCommandsOptionsTakeThem) {
   EXPECT_EQ(ostrilo::AmountStyleNamed("words"), ostrilo::AmountStyle::Words);
   EXPECT_EQ(ostrilo::GenderNamed("neuter"), ostrilo::Gender::Neuter);
   EXPECT_EQ(ostrilo::GenderNamed("feminine"), ostrilo::Gender::Feminine);
+  EXPECT_EQ(ostrilo::CurrencyNamed("BAM"), ostrilo::Currency::BAM);
   EXPECT_EQ(ostrilo::OrdinalLanguage(Language::SerbianLatin), Language::SerbianLatin);
   const struct {
     std::function<void()> Call;
@@ -725,6 +726,8 @@ TEST(OstriloSettings, NamesAsTheCommandsOptionsTakeThem) {
       {[] { (void)ostrilo::AmountStyleNamed("Cheque"); }, "style",
        "unknown style 'Cheque' (words or cheque)"},
       {[] { (void)ostrilo::GenderNamed(""); }, "gender", "unknown gender '' (masculine, feminine or neuter)"},
+      {[] { (void)ostrilo::CurrencyNamed("usd"); }, "currency",
+       "unknown currency 'usd' (USD, EUR, GBP, RSD or BAM)"},
       {[] { (void)ostrilo::OrdinalLanguage(Language::Serbian1250); }, "language",
        "no ordinals in the tables of sr-1250 (ordinals are spoken in en-US, en-GB, sr-Latn, sr-Cyrl, hr, bs "
        "or bs-Cyrl)"},
