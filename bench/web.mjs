@@ -39,22 +39,25 @@ for (let i = 0; i < 1000; i++) {
   }
 }
 
+// Each round runs the three in another order: the loop that runs first
+// after another measures slower, whichever input it takes.
 const rounds = 6;
-let ours = 0;
-let oursNumbers = 0;
-let theirs = 0;
+const measured = [
+  ['texts', () => texts.forEach((text) => (sink += o.words(text, { language: 'en-US' }).length))],
+  ['numbers', () => numbers.forEach((n) => (sink += o.words(n, { language: 'en-US' }).length))],
+  ['theirs', () => numbers.forEach((n) => (sink += toCardinal(n).length))],
+];
+const spent = { texts: 0, numbers: 0, theirs: 0 };
 let sink = 0;
 for (let round = 0; round < rounds; round++) {
-  let start = process.hrtime.bigint();
-  for (const text of texts) sink += o.words(text, { language: 'en-US' }).length;
-  ours += Number(process.hrtime.bigint() - start);
-  start = process.hrtime.bigint();
-  for (const n of numbers) sink += o.words(n, { language: 'en-US' }).length;
-  oursNumbers += Number(process.hrtime.bigint() - start);
-  start = process.hrtime.bigint();
-  for (const n of numbers) sink += toCardinal(n).length;
-  theirs += Number(process.hrtime.bigint() - start);
+  for (let k = 0; k < measured.length; k++) {
+    const [name, loop] = measured[(round + k) % measured.length];
+    const start = process.hrtime.bigint();
+    loop();
+    spent[name] += Number(process.hrtime.bigint() - start);
+  }
 }
+const { texts: ours, numbers: oursNumbers, theirs } = spent;
 const perCall = (ns) => (ns / (rounds * numbers.length)).toFixed(0);
 
 const row = (name, value, peer, ratio) =>
