@@ -44,6 +44,12 @@ void ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number,
   Out.assign(Text.View());
 }
 
+bool ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number, TPieceLog& Log) {
+  TWordBuffer Text(Wording.Separator, Log);
+  Say(Wording, Number, Text);
+  return Log.Whole;
+}
+
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,
                          int64_t IntegerPart, const std::string& DecimalSeparator, int64_t FractionDigits,
                          int32_t FractionZeros, const std::string& Separator, bool IgnoreOne) {

@@ -91,9 +91,19 @@ class Speller {
   // many numbers into one string allocates for almost none of them. Out is
   // unchanged where it raises.
   void Words(std::int64_t Number, std::string& Out) const;
+  // The same words as the pieces they are made of, in order, without a
+  // byte copied: views of text the library keeps for as long as the program
+  // runs, whose concatenation is Words(Number). Gives how many it put in
+  // Pieces, or 0 where the words are not made of such pieces alone (zero and
+  // negative numbers, the words of IgnoreOne or of a separator of the
+  // options) or need more room: take Words then. Never raises.
+  [[nodiscard]] std::size_t WordPieces(std::int64_t Number,
+                                       std::span<std::string_view> Pieces) const noexcept;
   // A binary float would be cut to its whole part: pass decimal text.
   template <std::floating_point TFloat>
   std::string Words(TFloat) const = delete;
+  template <std::floating_point TFloat>
+  std::size_t WordPieces(TFloat, std::span<std::string_view>) const = delete;
   // Decimal text taken to the nearest value of the 80-bit extended format
   // first, as the program's windows read it (so "0.1" keeps the binary
   // fraction's digits to twelve significant ones). Raises Error.

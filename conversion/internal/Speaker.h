@@ -6,6 +6,7 @@
 #include "conversion/NumberTables.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
+#include "conversion/internal/WordBuffer.h"
 
 namespace ostrilo::detail {
 
@@ -27,5 +28,9 @@ std::string Speak(const TWording& Wording, const TSplitNumber& Number);
 // The same words written over Out, whose room is kept: a caller that speaks
 // many numbers into one string allocates for almost none of them.
 void Speak(const TWording& Wording, const TSplitNumber& Number, std::string& Out);
+// The same words as the pieces of the tables' GroupText they are made of,
+// into Log, without writing a byte: whether they are nothing but such pieces
+// and fit in its room (Log.Whole).
+bool Speak(const TWording& Wording, const TSplitNumber& Number, TPieceLog& Log);
 
 }  // namespace ostrilo::detail

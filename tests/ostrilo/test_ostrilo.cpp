@@ -248,6 +248,58 @@ TEST(OstriloSpeller, WordsOverOneStringLeaveOnlyTheirOwn) {
   EXPECT_EQ(Out, "minus twenty one");
 }
 
+// The pieces of the words join to the words themselves, in every language
+// and option set; they are the language's own text, the same for every
+// speller of it; and what is no piece (zero, the minus word, another
+// separator) or does not fit gives none.
+TEST(OstriloSpeller, WordPiecesJoinToTheWords) {
+  std::mt19937_64 Random(20261218);
+  std::vector<int64_t> Numbers = {
+      1, 7, 21, 100, 101, 999, 1000, 1001, 21000, 100000, 1000000, 1000001000, 9223372036854775807};
+  for (int I = 0; I < 3000; ++I) {
+    int64_t N = static_cast<int64_t>(Random() >> 1);
+    for (int Cut = static_cast<int>(Random() % 19); Cut > 0; --Cut) N /= 10;
+    Numbers.push_back(N);
+  }
+  for (const Language Lang : ostrilo::Languages()) {
+    for (const ostrilo::SpellOptions& Options :
+         {ostrilo::SpellOptions{}, ostrilo::SpellOptions{.IgnoreOne = true},
+          ostrilo::SpellOptions{.Separator = "-"}}) {
+      const ostrilo::Speller Speller(Lang, Options);
+      std::size_t Made = 0;
+      for (const int64_t N : Numbers) {
+        std::string_view Pieces[16];
+        const std::size_t Count = Speller.WordPieces(N, Pieces);
+        if (Count == 0) continue;
+        ++Made;
+        std::string Joined;
+        for (std::size_t I = 0; I < Count; ++I) Joined += Pieces[I];
+        ASSERT_EQ(Joined, Speller.Words(N)) << N;
+      }
+      // The plain options make most words of pieces; another separator none.
+      if (Options.Separator != " ") {
+        EXPECT_EQ(Made, 0u);
+      } else if (!Options.IgnoreOne) {
+        EXPECT_GT(Made, Numbers.size() / 2) << ostrilo::LanguageTag(Lang);
+      }
+    }
+  }
+  const ostrilo::Speller English(Language::EnglishUS), Again(Language::EnglishUS);
+  std::string_view Pieces[16], Others[16];
+  ASSERT_EQ(English.WordPieces(21001234, Pieces), 3u);
+  EXPECT_EQ(Pieces[0], "twenty one million");
+  EXPECT_EQ(Pieces[1], " one thousand");
+  EXPECT_EQ(Pieces[2], " two hundred thirty four");
+  ASSERT_EQ(Again.WordPieces(21001234, Others), 3u);
+  for (int I = 0; I < 3; ++I) EXPECT_EQ(Pieces[I].data(), Others[I].data());
+  const ostrilo::Speller British(Language::EnglishGB);
+  ASSERT_GT(British.WordPieces(2000005, Pieces), 0u);
+  EXPECT_EQ(British.WordPieces(2000005, std::span(Pieces, 1)), 0u);
+  for (const int64_t N : {int64_t{0}, int64_t{-21}, std::numeric_limits<int64_t>::min()}) {
+    EXPECT_EQ(English.WordPieces(N, Pieces), 0u) << N;
+  }
+}
+
 TEST(OstriloSpeller, OptionsAndTheirDefaults) {
   EXPECT_EQ(ostrilo::Speller(Language::EnglishUS).Words("-0.5"), "minus zero point five");
   const ostrilo::Speller Dashed(Language::EnglishGB, {.Separator = "-", .IgnoreOne = true, .Minus = "neg"});
