@@ -6,7 +6,10 @@
 // longer text asks for another) and calls QuickWords, or hands a safe integer
 // to QuickWholeWords as it is; it reads the words at the address left in the
 // slot that QuickResultSlot gives. The words are written over one string,
-// whose room serves the next call.
+// whose room serves the next call. The words of a whole number mostly come
+// as pieces instead (Speller::WordPieces), each with its number of
+// TPieceIds: the module keeps a string for each and joins them, which costs
+// far less than making a string of the bytes every time.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -16,16 +19,25 @@
 #include <string_view>
 
 #include "Failure.h"
+#include "PieceIds.h"
 #include "Spellers.h"
 
 namespace {
 
 using ostrilo::web::Spellers;
 
+// More pieces than any whole number's words are made of.
+constexpr std::size_t MaxPieces = 16;
+
 struct TQuick {
   std::string Input;
   std::string Result;
   std::uint32_t ResultAt = 0;
+  // The pieces of the last whole number, and for each: its number, then
+  // where its bytes are and how many.
+  std::string_view Views[MaxPieces];
+  std::uint32_t Pieces[3 * MaxPieces] = {};
+  ostrilo::web::TPieceIds PieceIds;
 };
 
 TQuick& Quick() {
@@ -46,18 +58,43 @@ bool IsAscii(std::string_view Text) {
   return (High & 0x8080808080808080u) == 0;
 }
 
-// Runs Say, which writes the words over the string it is given, and gives
-// the answer of the quick functions.
+std::uint32_t Address(const char* Bytes) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(Bytes));
+}
+
+// The answer for the words left in the result string.
+int WordsAnswer(const TQuick& Q) {
+  return static_cast<int>(2 * Q.Result.size() + IsAscii(Q.Result));
+}
+
+// Runs Say, which writes the words over the string it is given or answers
+// otherwise, and gives the answer of the quick functions.
 template <typename TSay>
 int Answer(TSay&& Say) {
   TQuick& Q = Quick();
+  int Answered = -1;
   if (!ostrilo::web::Guarded([&] {
-        Say(Q.Result);
+        Answered = Say(Q);
         return true;
       }))
     return -1;
-  Q.ResultAt = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(Q.Result.data()));
-  return static_cast<int>(2 * Q.Result.size() + IsAscii(Q.Result));
+  Q.ResultAt = Address(Q.Result.data());
+  return Answered;
+}
+
+// The answer for the pieces of Number's words, -2 - their count; or 0 where
+// they are not made of pieces, or a piece has no number.
+int PiecesAnswer(TQuick& Q, const ostrilo::Speller& Speller, std::int64_t Number) {
+  const std::size_t Count = Speller.WordPieces(Number, Q.Views);
+  for (std::size_t I = 0; I < Count; ++I) {
+    const std::string_view Piece = Q.Views[I];
+    const std::uint32_t Id = Q.PieceIds.Of(Piece);
+    if (Id == ostrilo::web::TPieceIds::None) return 0;
+    Q.Pieces[3 * I] = Id;
+    Q.Pieces[3 * I + 1] = Address(Piece.data());
+    Q.Pieces[3 * I + 2] = static_cast<std::uint32_t>(Piece.size());
+  }
+  return Count == 0 ? 0 : -2 - static_cast<int>(Count);
 }
 
 }  // namespace
@@ -71,6 +108,11 @@ EMSCRIPTEN_KEEPALIVE char* QuickInput(std::size_t Size) {
   return Buffer.data();
 }
 
+// Where QuickWholeWords leaves its pieces: three 32-bit words for each.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* QuickPieces() {
+  return Quick().Pieces;
+}
+
 // The slot where the quick functions leave the address of their words.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* QuickResultSlot() {
   return &Quick().ResultAt;
@@ -82,18 +124,24 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* QuickResultSlot() {
 // takeFailure.
 EMSCRIPTEN_KEEPALIVE int QuickWords(int Lang, int IgnoreOne, int Extended, std::size_t Size) {
   const std::string_view Text(Quick().Input.data(), Size);
-  return Answer([&](std::string& Out) {
+  return Answer([&](TQuick& Q) {
     const ostrilo::Speller& Speller = Spellers().Own(Lang, IgnoreOne != 0);
-    Out = Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
+    Q.Result = Extended ? Speller.ExtendedWords(Text) : Speller.Words(Text);
+    return WordsAnswer(Q);
   });
 }
 
 // The words of a whole number that the module has checked to be a safe
-// integer of JavaScript (below 2^53 in magnitude), answered as QuickWords
-// answers.
+// integer of JavaScript (below 2^53 in magnitude): their pieces, answered
+// -2 - their count, where they are made of pieces; else answered as
+// QuickWords answers.
 EMSCRIPTEN_KEEPALIVE int QuickWholeWords(int Lang, int IgnoreOne, double Number) {
-  return Answer([&](std::string& Out) {
-    Spellers().Own(Lang, IgnoreOne != 0).Words(static_cast<std::int64_t>(Number), Out);
+  return Answer([&](TQuick& Q) {
+    const ostrilo::Speller& Speller = Spellers().Own(Lang, IgnoreOne != 0);
+    const auto Whole = static_cast<std::int64_t>(Number);
+    if (const int Pieces = PiecesAnswer(Q, Speller, Whole); Pieces != 0) return Pieces;
+    Speller.Words(Whole, Q.Result);
+    return WordsAnswer(Q);
   });
 }
 

@@ -6,7 +6,10 @@
 // _QuickInput gives, and _QuickWords says it. Each answers twice the length of
 // the words in bytes, plus one where they are ASCII, or -1 for a failure that
 // takeFailure gives; the words are read back at the address it leaves in the
-// slot that _QuickResultSlot gives.
+// slot that _QuickResultSlot gives. _QuickWholeWords answers -2 - n instead
+// where the words are n pieces, left at _QuickPieces as their numbers, where
+// their bytes are and how many: a string is made once for each piece, and
+// the words are those strings joined.
 import { OstriloError } from './failure.js';
 
 const encoder = new TextEncoder();
@@ -22,6 +25,9 @@ export class QuickWords {
   #inputAt = 0;
   #inputSize = 0;
   #resultSlot;
+  #piecesAt;
+  // The string of each piece, by its number.
+  #pieces = [];
   // The module's memory as bytes (a node Buffer where there is one, which
   // reads UTF-8 some times faster than TextDecoder) and as 32-bit words.
   // Growing the memory detaches its buffer: the views over it are then empty.
@@ -40,6 +46,7 @@ export class QuickWords {
     this.#words = wasm._QuickWords;
     this.#wholeWords = wasm._QuickWholeWords;
     this.#resultSlot = wasm._QuickResultSlot() >> 2;
+    this.#piecesAt = wasm._QuickPieces() >> 2;
     this.#reserve(64);
   }
 
@@ -67,12 +74,37 @@ export class QuickWords {
   }
 
   #answer(answer) {
+    if (answer < -1) return this.#joined(-answer - 2);
     if (answer < 0) throw new OstriloError(this.#wasm.takeFailure());
     if (this.#bytes.length === 0) this.#views();
     const at = this.#words32[this.#resultSlot];
     const end = at + (answer >> 1);
     if (!NodeBuffer) return decoder.decode(this.#bytes.subarray(at, end));
     return answer & 1 ? this.#bytes.asciiSlice(at, end) : this.#bytes.utf8Slice(at, end);
+  }
+
+  // The words of count pieces.
+  #joined(count) {
+    if (this.#bytes.length === 0) this.#views();
+    const records = this.#words32;
+    const pieces = this.#pieces;
+    let at = this.#piecesAt;
+    let words = pieces[records[at]] ?? this.#piece(at);
+    for (let i = 1; i < count; i++) {
+      at += 3;
+      words += pieces[records[at]] ?? this.#piece(at);
+    }
+    return words;
+  }
+
+  // The string of the piece whose record is at, made and kept.
+  #piece(at) {
+    const records = this.#words32;
+    const start = records[at + 1];
+    const bytes = this.#bytes.subarray(start, start + records[at + 2]);
+    const text = NodeBuffer ? bytes.utf8Slice() : decoder.decode(bytes);
+    this.#pieces[records[at]] = text;
+    return text;
   }
 
   #views() {
