@@ -40,7 +40,10 @@ for (let i = 0; i < 1000; i++) {
 }
 
 // Each round runs the three in another order: the loop that runs first
-// after another measures slower, whichever input it takes.
+// after another measures slower, whichever input it takes. One round first
+// warms all three up (the engine's tiers, and the strings of our words'
+// pieces, each made once): it is left out of the ratios, which it would
+// charge to the loop that runs first, and shown apart.
 const rounds = 6;
 const measured = [
   ['texts', () => texts.forEach((text) => (sink += o.words(text, { language: 'en-US' }).length))],
@@ -49,6 +52,12 @@ const measured = [
 ];
 const spent = { texts: 0, numbers: 0, theirs: 0 };
 let sink = 0;
+const cold = {};
+for (const [name, loop] of measured) {
+  const start = process.hrtime.bigint();
+  loop();
+  cold[name] = Number(process.hrtime.bigint() - start);
+}
 for (let round = 0; round < rounds; round++) {
   for (let k = 0; k < measured.length; k++) {
     const [name, loop] = measured[(round + k) % measured.length];
@@ -70,4 +79,7 @@ if (tarball) {
 }
 row('words en-US of numbers, ns per call (n2words)', perCall(oursNumbers), perCall(theirs), (oursNumbers / theirs).toFixed(2));
 row('words en-US of decimal texts, ns per call (n2words)', perCall(ours), perCall(theirs), (ours / theirs).toFixed(2));
+// The warm-up round alone, where each loop met its inputs for the first time.
+const coldCall = (ns) => (ns / numbers.length).toFixed(0);
+row('  the same, untimed first round (n2words)', coldCall(cold.texts), coldCall(cold.theirs), (cold.texts / cold.theirs).toFixed(2));
 if (sink === 0) console.log('(no words written)');
