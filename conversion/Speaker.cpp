@@ -2,17 +2,20 @@
 
 #include "conversion/internal/Arithmetic.h"
 #include "conversion/internal/IntegerSpeaker.h"
+#include "conversion/internal/PieceBuffer.h"
 #include "conversion/internal/WordBuffer.h"
 
 using namespace ostrilo::detail;
 
 namespace {
 
-// Number in words into Text, as Speak writes them.
-void Say(const TWording& Wording, const TSplitNumber& Number, TWordBuffer& Text) {
+// Number in words into Text (a TWordBuffer or a TPieceBuffer), as Speak
+// writes them.
+template <class TText>
+void Say(const TWording& Wording, const TSplitNumber& Number, TText& Text) {
   const auto& [Names, Orders, Index, Separator, MinusName, DecimalSeparator, IgnoreOne] = Wording;
   auto [IntegerPart, FractionDigits, FractionZeros, MinusBeforeZero] = Number;
-  TIntegerSpeaker<> Speaker(Names, Orders, Index, IgnoreOne, Text);
+  TIntegerSpeaker<TNoMarks, TText> Speaker(Names, Orders, Index, IgnoreOne, Text);
   if (MinusBeforeZero) Text.Word(MinusName);
   if (IntegerPart < 0) {
     Text.Word(MinusName);
@@ -44,10 +47,11 @@ void ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number,
   Out.assign(Text.View());
 }
 
-bool ostrilo::detail::Speak(const TWording& Wording, const TSplitNumber& Number, TPieceLog& Log) {
-  TWordBuffer Text(Wording.Separator, Log);
-  Say(Wording, Number, Text);
-  return Log.Whole;
+std::size_t ostrilo::detail::SpeakPieces(const TWording& Wording, const TSplitNumber& Number,
+                                         std::span<std::string_view> Room) {
+  TPieceBuffer Pieces(Wording.Separator, Room);
+  Say(Wording, Number, Pieces);
+  return Pieces.Whole() ? Pieces.Count() : 0;
 }
 
 std::string NumberToText(const TNumberNames& Names, const TNumberOrders& Orders, const std::string& MinusName,

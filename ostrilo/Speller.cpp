@@ -140,9 +140,8 @@ void Speller::Words(std::int64_t Number, std::string& Out) const {
 std::size_t Speller::WordPieces(std::int64_t Number, std::span<std::string_view> Pieces) const noexcept {
   // Zero and the minus word are words of their own, not pieces.
   if (Number <= 0) return 0;
-  detail::TPieceLog Log{Pieces.data(), Pieces.size()};
   try {
-    return ostrilo::detail::Speak(FImpl->Wording(), {Number, 0, 0, false}, Log) ? Log.Count : 0;
+    return ostrilo::detail::SpeakPieces(FImpl->Wording(), {Number, 0, 0, false}, Pieces);
   } catch (const std::exception&) {
     return 0;  // Words raises the same
   }

@@ -34,20 +34,25 @@ void RaisePowerFault(TNumberTablesIndex::TPowerFault Fault);
 struct TNoMarks {
   static constexpr bool SmallSpellings = true;
   void IntegerStarts() noexcept {}
-  void IntegerEnds(const TWordBuffer&, std::size_t, int64_t, bool, bool) noexcept {}
-  void OrderWord(const TWordBuffer&, std::size_t, std::string_view) noexcept {}
-  void NameWords(const TWordBuffer&, std::size_t, std::string_view, uint64_t) noexcept {}
+  template <class TBuffer>
+  void IntegerEnds(const TBuffer&, std::size_t, int64_t, bool, bool) noexcept {}
+  template <class TBuffer>
+  void OrderWord(const TBuffer&, std::size_t, std::string_view) noexcept {}
+  template <class TBuffer>
+  void NameWords(const TBuffer&, std::size_t, std::string_view, uint64_t) noexcept {}
 };
 
 // Speaks integers with a names table, an orders table and their lookups into
 // Buffer. With And (the British usage) a count takes *And before its last
 // part below one hundred that follows a hundred or a higher order ("one
-// hundred and one", "two thousand and five").
-template <class TMarks = TNoMarks>
+// hundred and one", "two thousand and five"). The words go into a
+// TWordBuffer, or into another sink that takes the same words (such as a
+// TPieceBuffer).
+template <class TMarks = TNoMarks, class TBuffer = TWordBuffer>
 class TIntegerSpeaker {
  public:
   TIntegerSpeaker(const TNumberNames& Names, const TNumberOrders& Orders, const TNumberTablesIndex& Index,
-                  bool IgnoreOne, TWordBuffer& Buffer, const std::string* And = nullptr)
+                  bool IgnoreOne, TBuffer& Buffer, const std::string* And = nullptr)
       : FNames(Names),
         FOrders(Orders),
         FIndex(Index),
@@ -151,7 +156,7 @@ class TIntegerSpeaker {
   const TNumberNames& FNames;
   const TNumberOrders& FOrders;
   const TNumberTablesIndex& FIndex;
-  TWordBuffer& FBuffer;
+  TBuffer& FBuffer;
   const std::string* FAnd;
   const bool FIgnoreOne;
   // The separator is the one the spellings in advance were rendered with.

@@ -3,10 +3,11 @@
 
 #include <string>
 
+#include <span>
+#include <string_view>
 #include "conversion/NumberTables.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"
-#include "conversion/internal/WordBuffer.h"
 
 namespace ostrilo::detail {
 
@@ -28,9 +29,10 @@ std::string Speak(const TWording& Wording, const TSplitNumber& Number);
 // The same words written over Out, whose room is kept: a caller that speaks
 // many numbers into one string allocates for almost none of them.
 void Speak(const TWording& Wording, const TSplitNumber& Number, std::string& Out);
-// The same words as the pieces of the tables' GroupText they are made of,
-// into Log, without writing a byte: whether they are nothing but such pieces
-// and fit in its room (Log.Whole).
-bool Speak(const TWording& Wording, const TSplitNumber& Number, TPieceLog& Log);
+// The same words as the pieces of the index's GroupText they are made of,
+// put in Room, without a byte written: how many, or 0 where the words are
+// not made of such pieces alone or need more room.
+std::size_t SpeakPieces(const TWording& Wording, const TSplitNumber& Number,
+                        std::span<std::string_view> Room);
 
 }  // namespace ostrilo::detail

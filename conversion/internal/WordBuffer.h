@@ -23,17 +23,6 @@ inline constexpr std::size_t NoTextLimit = static_cast<std::size_t>(-1);
 // Raises "NumberToText() Text is too long.".
 [[noreturn]] void RaiseTextTooLong();
 
-// Where a word buffer that keeps no bytes puts the pieces of padded text it
-// is given (TWordBuffer::PaddedPiece), in order, as views of the text they
-// stand in: up to Room of them at At. Whole stays true while the text is
-// nothing but such pieces and they fit.
-struct TPieceLog {
-  std::string_view* At;
-  std::size_t Room;
-  std::size_t Count = 0;
-  bool Whole = true;
-};
-
 // Collects words into one text: Separator before every word but the first of
 // the text; an empty word leaves no trace. A text that would grow beyond
 // Limit raises RaiseTextTooLong before anything of the word is written. The
@@ -42,25 +31,17 @@ class TWordBuffer {
  public:
   explicit TWordBuffer(std::string_view Separator, std::size_t Limit = MaxTextLength) noexcept
       : FSeparator(Separator), FLimit(Limit), FEnd(Limit < sizeof FLocal ? Limit : sizeof FLocal) {}
-  // A buffer that writes no bytes but logs the pieces into Log; any other
-  // word clears Log.Whole. Size() counts the bytes the pieces would make.
-  TWordBuffer(std::string_view Separator, TPieceLog& Log) noexcept : TWordBuffer(Separator) { FLog = &Log; }
 
   TWordBuffer(const TWordBuffer&) = delete;
   TWordBuffer& operator=(const TWordBuffer&) = delete;
 
   std::size_t Size() const noexcept { return FLength; }
   std::string_view Separator() const noexcept { return FSeparator; }
-  // The text so far; nothing for a buffer that logs pieces.
-  std::string_view View() const noexcept {
-    return FLog ? std::string_view() : std::string_view(FText, FLength);
-  }
+  std::string_view View() const noexcept { return {FText, FLength}; }
 
   // W after the text.
   void Word(std::string_view W) {
     if (W.empty()) return;
-    if (FLog) [[unlikely]]
-      return NotAPiece();
     const std::size_t Gap = FLength == 0 ? 0 : FSeparator.size();
     // Within the room at hand, which never passes the limit: one test.
     if (Gap + W.size() > FEnd - FLength) {
@@ -83,8 +64,6 @@ class TWordBuffer {
     const std::size_t Skip = FLength == 0 ? FSeparator.size() : 0;
     const char* From = Bytes + Skip;
     const std::size_t Count = Length - Skip;
-    if (FLog) [[unlikely]]
-      return LogPiece(From, Count);
     if (Count + 64 > FEnd - FLength) {
       if (Count > FLimit - FLength) RaiseTextTooLong();
       Reserve(Count + 64);
@@ -102,8 +81,6 @@ class TWordBuffer {
   // far beyond what any text holds.
   void Words(std::string_view W, uint64_t Count) {
     if (W.empty() || Count == 0) return;
-    if (FLog) [[unlikely]]
-      return NotAPiece();
     Room(Count, W.size(), FLength == 0 ? Count - 1 : Count);
     for (uint64_t I = 0; I < Count; ++I) Put(W);
   }
@@ -113,16 +90,12 @@ class TWordBuffer {
   void Spelled(std::span<const std::string_view> Catalog, std::span<const uint16_t> Numbers,
                std::size_t Bytes) {
     if (Numbers.empty()) return;
-    if (FLog) [[unlikely]]
-      return NotAPiece();
     Room(1, Bytes, FLength == 0 ? Numbers.size() - 1 : Numbers.size());
     for (const uint16_t Number : Numbers) Put(Catalog[Number]);
   }
 
   // Bytes after the text as they are, without a separator.
   void Append(std::string_view Bytes) {
-    if (FLog) [[unlikely]]
-      return NotAPiece();
     if (Bytes.size() > FLimit - FLength) RaiseTextTooLong();
     Reserve(Bytes.size());
     CopyBytes(FText + FLength, Bytes.data(), Bytes.size());
@@ -130,14 +103,9 @@ class TWordBuffer {
   }
 
   // Drops the text from Length on (Length <= Size()).
-  void Truncate(std::size_t Length) noexcept {
-    if (FLog) [[unlikely]]
-      FLog->Whole = false;
-    FLength = Length;
-  }
+  void Truncate(std::size_t Length) noexcept { FLength = Length; }
 
   std::string Take() && {
-    if (FLog) return {};
     if (FText != FLocal) {
       FHeap.resize(FLength);
       return std::move(FHeap);
@@ -158,23 +126,6 @@ class TWordBuffer {
   // The text may grow up to here without growing its storage or passing
   // FLimit: the lesser of FCapacity and FLimit.
   std::size_t FEnd;
-  // Where the pieces go instead of bytes, if anywhere.
-  TPieceLog* FLog = nullptr;
-
-  void LogPiece(const char* From, std::size_t Count) noexcept {
-    if (FLog->Count == FLog->Room) {
-      FLog->Whole = false;
-    } else {
-      FLog->At[FLog->Count++] = {From, Count};
-    }
-    FLength += Count;
-  }
-  // The log's pieces no longer make the whole text; the bytes are never
-  // written, so the length only has to leave the start of the text.
-  void NotAPiece() noexcept {
-    FLog->Whole = false;
-    FLength += 1;
-  }
 
   static void CopyBlock(char* To, const char* From) noexcept {
     char Block[64];
