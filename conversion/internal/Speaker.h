@@ -1,10 +1,10 @@
 // Reading a split number out in words, into one text.
 #pragma once
 
-#include <string>
-
 #include <span>
+#include <string>
 #include <string_view>
+
 #include "conversion/NumberTables.h"
 #include "conversion/internal/SplitNumber.h"
 #include "conversion/internal/TablesIndex.h"

@@ -1,7 +1,7 @@
 // Numbers for the pieces of words (Speller::WordPieces) that the module keeps
 // as strings of its own: the same view always gets the same number, and the
 // numbers are handed out from 0 up, in the order the views are first seen,
-// so that the module's list of strings only ever grows at its end. The views
+// so that the module's list of strings stays dense. The views
 // are the library's text, which lives as long as the program, so a view is
 // known by where it starts and its length. The table takes all its room (2
 // MB) at once, so that the module's heap never grows with the numbers said.
