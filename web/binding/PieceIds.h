@@ -4,7 +4,8 @@
 // so that the module's list of strings stays dense. The views
 // are the library's text, which lives as long as the program, so a view is
 // known by where it starts and its length. The table takes all its room (2
-// MB) at once, so that the module's heap never grows with the numbers said.
+// MB) when the module loads, so that the module's heap never grows with the
+// numbers said.
 #pragma once
 
 #include <cstdint>
